@@ -1,0 +1,10 @@
+#include "platform/device/device.h"
+
+namespace Korrelo {
+
+Device& TheDevice() {
+  static Device device;
+  return device;
+}
+
+}  // namespace Korrelo

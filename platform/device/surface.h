@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/base/color.h"
+#include "platform/base/geometry.h"
+
+namespace Korrelo {
+
+// Rows from the top; each pixel is 0xAARRGGBB with premultiplied alpha.
+struct Bitmap {
+  IVec2 size;
+  std::vector<std::uint32_t> pixels;
+};
+
+// A bitmap that a surface has taken in. It must go before the surface does.
+class SurfaceTexture {
+ public:
+  virtual ~SurfaceTexture() = default;
+};
+
+struct Vertex {
+  Vec2 position;  // Pixels from the top left of the screen.
+  Color color;
+  Vec2 uv;  // 0..1 from the top left of the texture.
+};
+
+// What the screen's picture is drawn on.
+class Surface {
+ public:
+  virtual ~Surface() = default;
+
+  virtual std::unique_ptr<SurfaceTexture> Upload(const Bitmap& bitmap) = 0;
+
+  virtual void Begin(Color background) = 0;
+  // In pixels from the top left; nothing draws everywhere again.
+  virtual void SetClip(std::optional<Rect> clip) = 0;
+  // Without a texture the triangles take their vertices' colours.
+  virtual void DrawTriangles(const SurfaceTexture* texture, std::span<const Vertex> vertices,
+                             std::span<const int> indices) = 0;
+  // What has been drawn since Begin.
+  virtual Bitmap ReadPixels() = 0;
+  virtual void Present() = 0;
+};
+
+}  // namespace Korrelo
