@@ -17,7 +17,7 @@ struct Bitmap {
   std::vector<std::uint32_t> pixels;
 };
 
-// A bitmap that a surface has taken in. It must go before the surface does.
+// A bitmap that a surface has taken in. It may outlive the surface.
 class SurfaceTexture {
  public:
   virtual ~SurfaceTexture() = default;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+
+#include "engine/render/texture.h"
+
+namespace Korrelo::Rendering {
+
+// The frame's drawing step. Does nothing while nobody can see the window.
+void DrawFrame();
+
+// The screen as it would be drawn now, with every picture sharp. Capture().EncodePng() is a file.
+Texture Capture();
+
+struct Statistics {
+  // How often a picture has been rasterised in this run.
+  int rasterised = 0;
+  // What the rasters now kept take up.
+  std::size_t bytes = 0;
+};
+
+Statistics GetStatistics();
+
+}  // namespace Korrelo::Rendering

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/device/surface.h"
+
+namespace Korrelo {
+
+// A picture made of pixels. Copies share the pixels and the name.
+class Texture {
+ public:
+  // Larger pictures are refused before they are decoded.
+  static constexpr int kMaxSide = 4096;
+
+  // No texture: tests false.
+  Texture() = default;
+  explicit Texture(Bitmap bitmap);
+  static Texture Solid(IVec2 size, Color color);
+  // From the bytes of a PNG or JPEG file; no texture when they are anything else.
+  static Texture Decode(std::string_view bytes);
+
+  explicit operator bool() const { return _data != nullptr; }
+  bool operator==(const Texture&) const = default;
+
+  const std::string& Name() const;
+  void SetName(std::string name) const;
+
+  IVec2 Size() const { return Pixels().size; }
+  const Bitmap& Pixels() const;
+  // Counted from the top left. Clear outside the texture.
+  Color PixelAt(IVec2 position) const;
+  // The bytes of a PNG file; none for a texture without pixels.
+  std::string EncodePng() const;
+
+  // Uploaded on first use.
+  const SurfaceTexture* On(Surface& surface) const;
+
+ private:
+  struct Data;
+  std::shared_ptr<Data> _data;
+};
+
+}  // namespace Korrelo
