@@ -21,7 +21,8 @@ std::array<double, 2> Formants(char vowel) {
     case 'o': return {620, 1050};
     case 'u': return {420, 900};
     case 'm': return {280, 400};
-    default: throw std::runtime_error("a glide is sine, soft, reed, or made of a, e, i, o, u and m");
+    default:
+      throw std::runtime_error("a glide is sine, soft, reed, or made of a, e, i, o, u and m");
   }
 }
 
@@ -70,7 +71,9 @@ class Timbre {
 
 // Rises in a few milliseconds and dies away over the last third, so that neither end clicks.
 double Envelope(double time, double seconds) {
-  const auto ease = [](double t) { return std::pow(std::sin(std::min(t, 1.0) * std::numbers::pi / 2), 2); };
+  const auto ease = [](double t) {
+    return std::pow(std::sin(std::min(t, 1.0) * std::numbers::pi / 2), 2);
+  };
   return ease(time / std::min(0.008, seconds / 8)) * ease((seconds - time) / (seconds / 3));
 }
 

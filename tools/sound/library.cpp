@@ -38,7 +38,8 @@ class Cache {
   fs::path FileOf(const std::string& clip) {
     const fs::path file = _folder / (KeyOf(clip) + ".wav");
     if (fs::exists(file)) return file;
-    const Wave wave = Render(_recipes.at(clip), [this](const auto& other) { return FileOf(other); });
+    const Wave wave =
+        Render(_recipes.at(clip), [this](const auto& other) { return FileOf(other); });
     const std::string partial = fmt::format("{}.{}-{}", file.string(), getpid(), ++_rendered);
     wave.Write(partial, Wave::Format::Pcm16);
     fs::rename(partial, file);
@@ -109,7 +110,8 @@ int BuildLibrary(const Recipes& recipes, const std::string& outFolder,
       failures += failure;
     }
   };
-  std::vector<std::jthread> workers(std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers));
+  std::vector<std::jthread> workers(
+      std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers));
   for (std::jthread& worker : workers) worker = std::jthread(work);
   workers.clear();
 

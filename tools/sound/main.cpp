@@ -27,8 +27,10 @@ fs::path CacheFolder(const fs::path& listFile) {
 int main(int argc, char** argv) {
   using namespace Korrelo::SoundBuild;
   if (argc != 3) {
-    std::fputs("usage: lumeta-sounds LIST OUT-FOLDER\n"
-               "Each line of LIST is a path such as sounds/pop.sox, a tab, and that file.\n", stderr);
+    std::fputs(
+        "usage: lumeta-sounds LIST OUT-FOLDER\n"
+        "Each line of LIST is a path such as sounds/pop.sox, a tab, and that file.\n",
+        stderr);
     return 2;
   }
   try {

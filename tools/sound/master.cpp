@@ -29,13 +29,15 @@ void FadeEnds(Wave& wave, double inSeconds, double outSeconds) {
 // What rings on past the end of the loop is heard over its beginning.
 void FoldLoop(Wave& wave, double seconds) {
   const std::size_t size = FramesIn(seconds) * wave.channels;
-  for (std::size_t i = size; i < wave.samples.size(); ++i) wave.samples[i % size] += wave.samples[i];
+  for (std::size_t i = size; i < wave.samples.size(); ++i)
+    wave.samples[i % size] += wave.samples[i];
   wave.samples.resize(size);
 }
 
 // For a steady sound without a beat: its end melts into its beginning.
 void CrossFadeLoop(Wave& wave) {
-  const std::size_t overlap = std::min(FramesIn(kCrossFadeSeconds), wave.Frames() / 3) * wave.channels;
+  const std::size_t overlap =
+      std::min(FramesIn(kCrossFadeSeconds), wave.Frames() / 3) * wave.channels;
   const std::size_t size = wave.samples.size() - overlap;
   for (std::size_t i = 0; i < overlap; ++i) {
     const float angle = std::numbers::pi_v<float> / 2 * i / overlap;

@@ -67,19 +67,21 @@ class Line {
 };
 
 bool BelongsToSynth(const std::string& word) {
-  static const std::set<std::string> kWords = {
-      "synth",     "sine",       "square", "triangle", "sawtooth", "trapezium", "exp", "noise",
-      "pinknoise", "brownnoise", "pluck",  "create",   "mix",      "amod",      "fmod", "whitenoise"};
+  static const std::set<std::string> kWords = {"synth",     "sine",       "square", "triangle",
+                                               "sawtooth",  "trapezium",  "exp",    "noise",
+                                               "pinknoise", "brownnoise", "pluck",  "create",
+                                               "mix",       "amod",       "fmod",   "whitenoise"};
   return kWords.contains(word) || !std::ranges::all_of(word, [](char c) { return c >= 'a'; });
 }
 
 // A tune of one line, in which a plain note lasts a tenth of a second.
 std::string ShortScore(const std::string& instrument, const std::string& notes) {
   static const std::map<std::string, int> kPrograms = {
-      {"piano", 0},     {"celesta", 8},   {"glockenspiel", 9}, {"musicbox", 10},  {"vibraphone", 11},
-      {"marimba", 12},  {"xylophone", 13}, {"bells", 14},      {"guitar", 24},    {"bass", 32},
-      {"pizzicato", 45}, {"harp", 46},    {"trumpet", 56},     {"tuba", 58},      {"bassoon", 70},
-      {"clarinet", 71}, {"flute", 73},    {"whistle", 78},     {"ocarina", 79},   {"kalimba", 108},
+      {"piano", 0},       {"celesta", 8},    {"glockenspiel", 9}, {"musicbox", 10},
+      {"vibraphone", 11}, {"marimba", 12},   {"xylophone", 13},   {"bells", 14},
+      {"guitar", 24},     {"bass", 32},      {"pizzicato", 45},   {"harp", 46},
+      {"trumpet", 56},    {"tuba", 58},      {"bassoon", 70},     {"clarinet", 71},
+      {"flute", 73},      {"whistle", 78},   {"ocarina", 79},     {"kalimba", 108},
       {"steeldrum", 114}, {"woodblock", 115}};
   std::string setting = "channel 10";
   if (const auto named = kPrograms.find(instrument); named != kPrograms.end()) {

@@ -20,7 +20,9 @@ constexpr const char* kSoundFont = "/usr/share/sounds/sf3/FluidR3Mono_GM.sf3";
 // SoX clips between effects, so what goes into them is scaled down by this much.
 constexpr const char* kHeadroom = "0.05";
 
-void Append(Words& words, const Words& more) { words.insert(words.end(), more.begin(), more.end()); }
+void Append(Words& words, const Words& more) {
+  words.insert(words.end(), more.begin(), more.end());
+}
 
 // The outside programs, at work in a temporary folder.
 class Studio {
@@ -62,9 +64,16 @@ class Studio {
     if (!std::filesystem::exists(kSoundFont)) {
       throw std::runtime_error(std::string(kSoundFont) + " is missing");
     }
-    Run({"fluidsynth", "-niq", "-o", "synth.dynamic-sample-loading=1", "-o", "synth.lock-memory=0",
-         "-C", "0", "-R", isMusic ? "1" : "0", "-r", std::to_string(kSampleRate), "-O", "float",
-         "-T", "wav", "-F", File("score.wav"), kSoundFont, File("score.mid")});
+    Run({"fluidsynth", "-niq",
+         "-o",         "synth.dynamic-sample-loading=1",
+         "-o",         "synth.lock-memory=0",
+         "-C",         "0",
+         "-R",         isMusic ? "1" : "0",
+         "-r",         std::to_string(kSampleRate),
+         "-O",         "float",
+         "-T",         "wav",
+         "-F",         File("score.wav"),
+         kSoundFont,   File("score.mid")});
     return Wave::Read(File("score.wav"));
   }
 
@@ -106,7 +115,8 @@ class Studio {
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     pid_t child = 0;
-    const int error = posix_spawnp(&child, arguments[0], &actions, nullptr, arguments.data(), environ);
+    const int error =
+        posix_spawnp(&child, arguments[0], &actions, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) throw std::runtime_error("cannot run " + command[0]);
 
