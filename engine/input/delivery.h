@@ -1,0 +1,52 @@
+#pragma once
+
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
+#include "platform/base/faults.h"
+
+namespace Korrelo {
+
+// The enabled components of an active object that are a Handler. The object may be null.
+template <class Handler>
+std::vector<Ref<Component>> HandlersOn(SceneObject* object) {
+  std::vector<Ref<Component>> handlers;
+  if (!object) return handlers;
+  for (Component* component : object->GetAll<Component>()) {
+    if (component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component)) {
+      handlers.emplace_back(component);
+    }
+  }
+  return handlers;
+}
+
+// The object, or else its nearest ancestor, that has an enabled Handler.
+template <class Handler>
+SceneObject* NearestWith(SceneObject* object) {
+  while (object && HandlersOn<Handler>(object).empty()) object = object->Parent();
+  return object;
+}
+
+// Calls a method of the object's handlers. An exception ends that one call. True when one of them
+// returned true.
+template <class Handler, class Result, class... Params, class... Args>
+bool Deliver(SceneObject* object, Result (Handler::*method)(Params...), const Args&... args) {
+  bool used = false;
+  for (const Ref<Component>& component : HandlersOn<Handler>(object)) {
+    if (!component) continue;
+    Guarded("an input handler", [&] {
+      auto& handler = dynamic_cast<Handler&>(*component);
+      if constexpr (std::is_void_v<Result>) {
+        (handler.*method)(args...);
+      } else {
+        used |= (handler.*method)(args...);
+      }
+    });
+  }
+  return used;
+}
+
+}  // namespace Korrelo
