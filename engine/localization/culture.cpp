@@ -2,31 +2,28 @@
 
 #include <unicode/locid.h>
 
-#include <algorithm>
-
+#include "engine/device/phone.h"
 #include "engine/text/unicode.h"
-#include "platform/device/device.h"
-#include "platform/device/device_services.h"
+#include "platform/device/locale_tag.h"
 
 namespace Korrelo {
 
 Culture::Culture(std::string_view tag) {
-  std::string name(tag.substr(0, tag.find_first_of(".@")));
-  std::ranges::replace(name, '_', '-');
-  UErrorCode status = U_ZERO_ERROR;
-  icu::Locale locale = icu::Locale::forLanguageTag(name, status);
-  if (U_FAILURE(status) || *locale.getLanguage() == '\0') return;
-
-  _language = locale.getLanguage();
+  const std::optional<LocaleParts> parts = LocaleParts::Parse(tag);
+  if (!parts) return;
+  _language = parts->language;
   if (_language == "iw") _language = "he";
   if (_language == "in") _language = "id";
   if (_language == "tl") _language = "fil";
-  _region = locale.getCountry();
+  _region = parts->region;
+
+  UErrorCode status = U_ZERO_ERROR;
+  icu::Locale locale = icu::Locale::forLanguageTag(parts->Tag(), status);
   locale.addLikelySubtags(status);
   _script = locale.getScript();
 }
 
-Culture Culture::Current() { return Culture(TheDevice().services->Locale()); }
+Culture Culture::Current() { return Culture(Phone().LocaleTag()); }
 
 std::string Culture::ThreeLetterIsoName() const {
   return icu::Locale(_language.c_str()).getISO3Language();

@@ -54,8 +54,9 @@ constexpr Language kLanguages[] = {
 };
 
 constexpr std::string_view kRightToLeftCodes[] = {
-    "ar",    "ar-AE", "ar-BH", "ar-DZ", "ar-EG", "ar-IQ", "ar-JO", "ar-KW", "ar-LB", "ar-LY", "ar-MA",
-    "ar-OM", "ar-QA", "ar-SA", "ar-SY", "ar-TN", "ar-YE", "fa",    "he",    "ur",    "ji"};
+    "ar",    "ar-AE", "ar-BH", "ar-DZ", "ar-EG", "ar-IQ", "ar-JO",
+    "ar-KW", "ar-LB", "ar-LY", "ar-MA", "ar-OM", "ar-QA", "ar-SA",
+    "ar-SY", "ar-TN", "ar-YE", "fa",    "he",    "ur",    "ji"};
 
 // "Chinese (Simplified)" and "Chinese-Simplified" both give "chinesesimplified".
 std::string LettersOf(std::string_view name) {

@@ -16,18 +16,10 @@ constexpr Font::Metrics kIdeographs{1.35f, 0.38f};
 // The rounded font has no Greek or Cyrillic, and each of the four East Asian languages draws the
 // characters that they share in its own way.
 constexpr std::pair<std::string_view, std::string_view> kFontOfLanguage[] = {
-    {"ar", "Noto Sans Arabic"},
-    {"bg", Fonts::kSans},
-    {"el", Fonts::kSans},
-    {"he", "Noto Sans Hebrew"},
-    {"hi", "Noto Sans Devanagari"},
-    {"ja", "Noto Sans CJK JP"},
-    {"ko", "Noto Sans CJK KR"},
-    {"ru", Fonts::kSans},
-    {"sr", Fonts::kSans},
-    {"th", Fonts::kThai},
-    {"uk", Fonts::kSans},
-    {"zh-CN", "Noto Sans CJK SC"},
+    {"ar", "Noto Sans Arabic"},    {"bg", Fonts::kSans},           {"el", Fonts::kSans},
+    {"he", "Noto Sans Hebrew"},    {"hi", "Noto Sans Devanagari"}, {"ja", "Noto Sans CJK JP"},
+    {"ko", "Noto Sans CJK KR"},    {"ru", Fonts::kSans},           {"sr", Fonts::kSans},
+    {"th", Fonts::kThai},          {"uk", Fonts::kSans},           {"zh-CN", "Noto Sans CJK SC"},
     {"zh-TW", "Noto Sans CJK TC"},
 };
 

@@ -101,28 +101,34 @@ ShapedText::ShapedText(std::string_view text, const TextStyle& style)
   _layout = pango_layout_new(context);
   g_object_unref(context);
 
+  // The rounded font's regular weight is too thin beside the others, and its medium one is
+  // installed as a family of its own.
+  const std::string families = FamiliesFor(font, plain);
+  const std::string medium = families.starts_with(Fonts::kRounded) ? "Quicksand Medium," : "";
   PangoFontDescription* description = pango_font_description_new();
-  pango_font_description_set_family(description, FamiliesFor(font, plain).c_str());
-  pango_font_description_set_weight(description, PANGO_WEIGHT_MEDIUM);
+  pango_font_description_set_family(description, (medium + families).c_str());
   pango_font_description_set_absolute_size(description, kUnitsPerSize);
   pango_layout_set_font_description(_layout, description);
   pango_font_description_free(description);
 
   pango_layout_set_auto_dir(_layout, false);
   pango_layout_set_text(_layout, plain.c_str(), static_cast<int>(plain.size()));
-  SetAttributes(plain);
+  SetAttributes(plain, families);
 }
 
 ShapedText::~ShapedText() { g_object_unref(_layout); }
 
-void ShapedText::SetAttributes(std::string_view text) {
+void ShapedText::SetAttributes(std::string_view text, const std::string& boldFamilies) {
   PangoAttrList* list = pango_attr_list_new();
   Insert(list, pango_attr_insert_hyphens_new(false), 0, text.size());
   for (std::size_t i = 0; i < _spanEnds.size(); ++i) {
     const TextSpan& span = _content.spans[i];
     const int begin = i == 0 ? 0 : _spanEnds[i - 1];
     const int end = _spanEnds[i];
-    if (span.bold) Insert(list, pango_attr_weight_new(PANGO_WEIGHT_BOLD), begin, end);
+    if (span.bold) {
+      Insert(list, pango_attr_family_new(boldFamilies.c_str()), begin, end);
+      Insert(list, pango_attr_weight_new(PANGO_WEIGHT_BOLD), begin, end);
+    }
     if (span.italic) Insert(list, pango_attr_style_new(PANGO_STYLE_ITALIC), begin, end);
     // Never drawn: a colour ends a run at the span's edge without parting joined letters.
     Insert(list, pango_attr_foreground_new(i % 2, 0, 0), begin, end);

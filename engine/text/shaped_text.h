@@ -53,7 +53,7 @@ class ShapedText {
   static void Trace(const Run& run, _cairo* cairo);
 
  private:
-  void SetAttributes(std::string_view text);
+  void SetAttributes(std::string_view text, const std::string& boldFamilies);
   const TextSpan& SpanAt(int offset) const;
 
   RichText _content;

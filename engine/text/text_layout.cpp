@@ -46,8 +46,8 @@ bool TextLayout::WrapAt(float fontSize, Vec2 room) {
   if (_style.wrap && std::isfinite(room.x)) breaking.width = (room.x + kSlack) / _fontSize;
   _shaped->Break(breaking);
   const int lines = static_cast<int>(_shaped->Lines().size());
-  return lines == 0 ||
-         (_shaped->Width() * _fontSize <= room.x + 2 * kSlack && HeightOf(lines) <= room.y + kSlack);
+  return lines == 0 || (_shaped->Width() * _fontSize <= room.x + 2 * kSlack &&
+                        HeightOf(lines) <= room.y + kSlack);
 }
 
 void TextLayout::ChooseSize(Vec2 room) {

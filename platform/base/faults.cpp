@@ -40,3 +40,8 @@ void ReportCurrentException(std::string_view where) {
 int FaultCount() { return faultCount; }
 
 }  // namespace Korrelo
+
+// Asked by the leak checker of a sanitized build. Fontconfig links its tables by offsets, which the
+// checker cannot follow, so what it keeps for the whole run looks lost.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }

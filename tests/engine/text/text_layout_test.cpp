@@ -53,7 +53,7 @@ TEST(TextLayout, LinksAreHitWhereAlignmentPutsThem) {
                           {600, 200});
   ASSERT_TRUE(layout.LinkAt({575, 175}));
   EXPECT_EQ(layout.LinkAt({575, 175})->text, "answers");
-  for (const Vec2 beside : {Vec2{585, 175}, Vec2{575, 140}, Vec2{370, 175}}) {
+  for (const Vec2& beside : {Vec2{585, 175}, Vec2{575, 140}, Vec2{370, 175}}) {
     EXPECT_FALSE(layout.LinkAt(beside));
   }
 }
