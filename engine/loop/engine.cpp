@@ -1,0 +1,72 @@
+#include "engine/loop/engine.h"
+
+#include "engine/async/worker.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "engine/tween/playback.h"
+#include "platform/device/clock.h"
+#include "platform/device/device.h"
+#include "platform/device/window.h"
+
+namespace Korrelo::Engine {
+namespace {
+
+float unsteppedTime = 0;
+bool isClosing = false;
+
+void HandleWindowEvents() {
+  for (const WindowEvent& event : TheDevice().window->PollEvents()) {
+    if (const auto* focus = std::get_if<FocusEvent>(&event)) World::AnnounceFocus(focus->hasFocus);
+    if (std::holds_alternative<CloseEvent>(event)) isClosing = true;
+  }
+}
+
+void RunFixedSteps() {
+  for (unsteppedTime += Time::Delta(); unsteppedTime >= Time::kFixedDelta;
+       unsteppedTime -= Time::kFixedDelta) {
+    World::FixedUpdate();
+
+    Fiber::RunPhase(Phase::FixedStep);
+  }
+}
+
+}  // namespace
+
+void Start() { Random::Seed(TheDevice().clock->RandomSeed()); }
+
+void RunFrame(float realDelta, [[maybe_unused]] Drawing drawing) {
+  Time::BeginFrame(realDelta);
+
+  HandleWindowEvents();
+
+  RunFixedSteps();
+
+  World::StartPending();
+  World::Update();
+
+  Fiber::RunPhase(Phase::Update);
+  Playback::AdvanceAll();
+
+  // What this frame made is set up before it is first drawn.
+  World::StartPending();
+  World::LateUpdate();
+  Scenes::ApplyChanges();
+
+  Scenes::MarkReady();
+
+  Fiber::RunPhase(Phase::EndOfFrame);
+}
+
+bool IsClosing() { return isClosing; }
+
+void Stop() {
+  World::AnnounceQuit();
+  Scenes::UnloadAll();
+  Fiber::DropAll();
+  Playback::DropAll();
+  Workers::WaitUntilIdle();
+}
+
+}  // namespace Korrelo::Engine
