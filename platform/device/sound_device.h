@@ -28,7 +28,7 @@ struct VoiceSettings {
   std::optional<VoicePlace> place;
 };
 
-// One playing of a sound file. Destroying it stops the sound; it must go before its device does.
+// One playing of a sound file. Destroying it stops the sound; it also ends with its device.
 class Voice {
  public:
   virtual ~Voice() = default;
