@@ -1,7 +1,9 @@
 #include "engine/audio/audio_clip.h"
 
+#include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "platform/base/assets.h"
 #include "platform/base/faults.h"
@@ -32,6 +34,19 @@ AudioClip AudioClip::Find(std::string_view path) {
   AudioClip clip;
   if (found->second.exists) clip._entry = &found->second;
   return clip;
+}
+
+std::vector<AudioClip> AudioClip::AllIn(std::string_view folder) {
+  const std::string prefix = std::string(folder) + "/";
+  std::set<std::string> names;
+  std::error_code noFolder;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(Assets::FullPath("audio/" + prefix), noFolder)) {
+    if (entry.path().extension() == ".wav") names.insert(entry.path().stem());
+  }
+  std::vector<AudioClip> clips;
+  for (const std::string& name : names) clips.emplace_back(prefix + name);
+  return clips;
 }
 
 const std::string& AudioClip::Name() const {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Korrelo {
 
@@ -14,6 +15,8 @@ class AudioClip {
   explicit AudioClip(std::string_view path);
   // For a clip that need not exist.
   static AudioClip Find(std::string_view path);
+  // The clips of a folder such as "game04/sounds", by name.
+  static std::vector<AudioClip> AllIn(std::string_view folder);
 
   explicit operator bool() const { return _entry != nullptr; }
   bool operator==(const AudioClip&) const = default;

@@ -115,9 +115,9 @@ class SoundCard final : public OpenAlDevice {
   SoundCard() : OpenAlDevice(OpenCardQuietly(), {}) {}
 
   void Advance(float seconds) override {
- FeedVoices();
- KeepHeadroom(seconds);
-}
+    FeedVoices();
+    KeepHeadroom(seconds);
+  }
 
   void SetSuspended(bool suspended) override {
     if (std::exchange(_suspended, suspended) == suspended) return;
@@ -133,9 +133,8 @@ class SoundCard final : public OpenAlDevice {
 class Loopback final : public OpenAlDevice {
  public:
   Loopback()
-      : OpenAlDevice(alcLoopbackOpenDeviceSOFT(nullptr),
-                     {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                      ALC_FLOAT_SOFT}) {}
+      : OpenAlDevice(alcLoopbackOpenDeviceSOFT(nullptr), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
+                                                          ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT}) {}
 
   void Advance(float seconds) override {
     KeepHeadroom(seconds);

@@ -141,7 +141,8 @@ void OpenAlVoice::Queue(unsigned buffer) {
   alSourceQueueBuffers(_source, 1, &buffer);
   int peak = 0;
   for (const int sample : samples) peak = std::max(peak, std::abs(sample));
-  _queue.push_back({static_cast<int>(samples.size()) / _channels, static_cast<float>(peak) / 32768});
+  _queue.push_back(
+      {static_cast<int>(samples.size()) / _channels, static_cast<float>(peak) / 32768});
 }
 
 }  // namespace Korrelo

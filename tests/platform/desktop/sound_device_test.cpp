@@ -57,7 +57,8 @@ TEST_F(SoundDeviceTest, VolumeAndDistanceSetTheLevel) {
   const float full = PeakOf({});
   EXPECT_NEAR(full, 0.45f, 0.08f);
   EXPECT_NEAR(PeakOf({.volume = 0.5f}), full / 2, 0.01f);
-  EXPECT_NEAR(PeakOf({.place = VoicePlace{{0, 4}}}), PeakOf({.place = VoicePlace{{0, 1}}}) / 4, 0.01f);
+  EXPECT_NEAR(PeakOf({.place = VoicePlace{{0, 4}}}), PeakOf({.place = VoicePlace{{0, 1}}}) / 4,
+              0.01f);
 }
 
 TEST_F(SoundDeviceTest, ACrowdOfSoundsNeitherClipsNorPushesOutTheMusic) {

@@ -86,13 +86,13 @@ TEST_F(SoundBuildTest, OneTableMakesManySpokenClips) {
 
 TEST_F(SoundBuildTest, AMistakeFailsTheBuildAndSaysWhere) {
   const std::pair<const char*, const char*> cases[] = {
-      {"\nhum 3", "x.sox:2"},         {"clip y", "no clip sounds/y"},
-      {"clip x", "made of itself"},   {"synth 0.1 sine 300 wobble", "sox failed"},
-      {"synth 0.1 vol 0", "silent"},  {"play kazoo \"c\"", "kazoo"},
-      {"glide sine 0.2", "pitches"},  {"softer 3", "no layer"}};
+      {"\nhum 3", "x.sox:2"},        {"clip y", "no clip sounds/y"},
+      {"clip x", "made of itself"},  {"synth 0.1 sine 300 wobble", "sox failed"},
+      {"synth 0.1 vol 0", "silent"}, {"play kazoo \"c\"", "kazoo"},
+      {"glide sine 0.2", "pitches"}, {"softer 3", "no layer"}};
   for (const auto& [recipe, complaint] : cases) {
-    EXPECT_THAT([&, text = recipe] { Build({{"x.sox", text}}); },
-                ThrowsMessage<std::runtime_error>(HasSubstr(complaint)));
+    const auto build = [&] { Build({{"x.sox", recipe}}); };
+    EXPECT_THAT(build, ThrowsMessage<std::runtime_error>(HasSubstr(complaint)));
   }
 }
 
