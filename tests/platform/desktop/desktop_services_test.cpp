@@ -39,10 +39,14 @@ TEST(DesktopServices, TheOpenerGetsTheAddressAsOneUntouchedArgument) {
 
 TEST(DesktopServices, TheLocaleComesFromTheEnvironmentUnlessOneIsGiven) {
   for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) unsetenv(variable);
-  const std::pair<const char*, const char*> cases[] = {
-      {"pt_BR.UTF-8", "pt-BR"}, {"de_DE@euro", "de-DE"}, {"zh-hant-tw", "zh-Hant-TW"},
-      {"es_419", "es-419"},     {"fil", "fil"},          {"C.UTF-8", "en-US"},
-      {"POSIX", "en-US"},       {"", "en-US"}};
+  const std::pair<const char*, const char*> cases[] = {{"pt_BR.UTF-8", "pt-BR"},
+                                                       {"de_DE@euro", "de-DE"},
+                                                       {"zh-hant-tw", "zh-Hant-TW"},
+                                                       {"es_419", "es-419"},
+                                                       {"fil", "fil"},
+                                                       {"C.UTF-8", "en-US"},
+                                                       {"POSIX", "en-US"},
+                                                       {"", "en-US"}};
   for (const auto& [value, tag] : cases) {
     setenv("LANG", value, 1);
     EXPECT_EQ(DesktopServices().LocaleTag(), tag);
