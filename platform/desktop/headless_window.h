@@ -7,6 +7,8 @@
 
 namespace Korrelo {
 
+class SdlSurface;
+
 // A window that nobody sees, for the driver and the tests. It needs no display, and starts no
 // graphics library until something is drawn.
 class HeadlessWindow : public Window {
@@ -34,8 +36,6 @@ class HeadlessWindow : public Window {
   Surface& GetSurface() override;
 
  private:
-  struct Offscreen;
-
   IVec2 _size;
   float _dpi;
   std::optional<Rect> _safeArea;
@@ -43,7 +43,7 @@ class HeadlessWindow : public Window {
   bool _minimised = false;
   bool _watched = false;
   std::vector<WindowEvent> _events;
-  std::unique_ptr<Offscreen> _offscreen;
+  std::unique_ptr<SdlSurface> _surface;
 };
 
 }  // namespace Korrelo

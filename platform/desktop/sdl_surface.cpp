@@ -1,0 +1,180 @@
+#include "platform/desktop/sdl_surface.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/base/log.h"
+
+namespace Korrelo {
+namespace {
+
+constexpr Color kBars = Color::Hex(0x3D2C3E);
+
+Uint8 ToByte(float channel) { return static_cast<Uint8>(std::clamp(channel, 0.f, 1.f) * 255 + .5f); }
+
+SDL_Color ToSdl(Color color) {
+  return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
+
+void SetDrawColor(SDL_Renderer* renderer, Color color) {
+  const SDL_Color bytes = ToSdl(color);
+  SDL_SetRenderDrawColor(renderer, bytes.r, bytes.g, bytes.b, SDL_ALPHA_OPAQUE);
+}
+
+SDL_BlendMode PremultipliedBlend() {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+template <class T>
+T* OrThrow(T* made) {
+  if (!made) throw std::runtime_error(SDL_GetError());
+  return made;
+}
+
+}  // namespace
+
+struct SdlSurface::Video {
+  ~Video() {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    SDL_Quit();
+  }
+
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+};
+
+struct SdlSurface::UploadedTexture : SurfaceTexture {
+  // A renderer takes its textures with it.
+  ~UploadedTexture() override {
+    if (texture && !video.expired()) SDL_DestroyTexture(texture);
+  }
+
+  std::weak_ptr<Video> video;
+  SDL_Texture* texture = nullptr;
+  bool opaque = false;
+};
+
+SdlSurface::SdlSurface(const char* drivers, const char* title, IVec2 size,
+                       std::uint32_t windowFlags)
+    : _video(std::make_shared<Video>()), _size(size) {
+  if (drivers) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE);
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
+
+  // Nothing here has depth, and a software driver would still allocate the buffer.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  _video->window = OrThrow(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                            size.x, size.y, windowFlags | SDL_WINDOW_OPENGL));
+  // The library's own software renderer cannot blend premultiplied colours.
+  _video->renderer = OrThrow(SDL_CreateRenderer(_video->window, -1, SDL_RENDERER_ACCELERATED));
+}
+
+SDL_Window* SdlSurface::NativeWindow() const { return _video->window; }
+
+SDL_Renderer* SdlSurface::Renderer() const { return _video->renderer; }
+
+IVec2 SdlSurface::WindowPixels() const {
+  IVec2 size;
+  SDL_GetRendererOutputSize(Renderer(), &size.x, &size.y);
+  return size;
+}
+
+void SdlSurface::ShowAt(IVec2 origin, IVec2 size) {
+  _origin = origin;
+  _size = size;
+}
+
+void SdlSurface::DrawHidden(IVec2 size) {
+  if (_hidden && size == _size) return;
+  SDL_Texture* next = OrThrow(SDL_CreateTexture(Renderer(), SDL_PIXELFORMAT_ARGB8888,
+                                                SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+  SDL_SetRenderTarget(Renderer(), next);
+  if (_hidden) SDL_DestroyTexture(_hidden);
+  _hidden = next;
+  ShowAt({0, 0}, size);
+}
+
+std::unique_ptr<SurfaceTexture> SdlSurface::Upload(const Bitmap& bitmap) {
+  auto uploaded = std::make_unique<UploadedTexture>();
+  uploaded->video = _video;
+  uploaded->texture = SDL_CreateTexture(Renderer(), SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_STATIC, bitmap.size.x, bitmap.size.y);
+  if (!uploaded->texture) {
+    Log::Warning("A picture of {}x{} cannot be shown: {}", bitmap.size.x, bitmap.size.y,
+                 SDL_GetError());
+    return uploaded;
+  }
+  SDL_UpdateTexture(uploaded->texture, nullptr, bitmap.pixels.data(), bitmap.size.x * 4);
+  uploaded->opaque = std::ranges::all_of(bitmap.pixels, [](auto p) { return p >> 24 == 0xFF; });
+  return uploaded;
+}
+
+void SdlSurface::Begin(Color background) {
+  const bool hasBars = _origin != IVec2{0, 0};
+  const SDL_Rect screen{_origin.x, _origin.y, _size.x, _size.y};
+  SDL_RenderSetViewport(Renderer(), &screen);
+  SetClip(std::nullopt);
+  SetDrawColor(Renderer(), hasBars ? kBars : background);
+  SDL_RenderClear(Renderer());
+  if (hasBars) {
+    SetDrawColor(Renderer(), background);
+    SDL_RenderFillRect(Renderer(), nullptr);
+  }
+}
+
+void SdlSurface::SetClip(std::optional<Rect> clip) {
+  if (!clip) {
+    SDL_RenderSetClipRect(Renderer(), nullptr);
+    return;
+  }
+  const IVec2 min{std::lround(clip->min.x), std::lround(clip->min.y)};
+  const IVec2 max{std::lround(clip->max.x), std::lround(clip->max.y)};
+  const SDL_Rect box{min.x, min.y, std::max(max.x - min.x, 0), std::max(max.y - min.y, 0)};
+  SDL_RenderSetClipRect(Renderer(), &box);
+}
+
+void SdlSurface::DrawTriangles(const SurfaceTexture* texture, std::span<const Vertex> vertices,
+                               std::span<const int> indices) {
+  const auto* uploaded = static_cast<const UploadedTexture*>(texture);
+  if (vertices.empty() || (uploaded && !uploaded->texture)) return;
+
+  bool opaque = !uploaded || uploaded->opaque;
+  _colors.clear();
+  for (const Vertex& vertex : vertices) {
+    const float alpha = std::clamp(vertex.color.a, 0.f, 1.f);
+    opaque = opaque && alpha == 1;
+    _colors.push_back(std::bit_cast<std::uint32_t>(ToSdl((vertex.color * alpha).WithAlpha(alpha))));
+  }
+
+  // Without a graphics card, blending a backdrop is a large part of a frame.
+  const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend();
+  if (uploaded) {
+    SDL_SetTextureBlendMode(uploaded->texture, blend);
+  } else {
+    SDL_SetRenderDrawBlendMode(Renderer(), blend);
+  }
+  SDL_RenderGeometryRaw(Renderer(), uploaded ? uploaded->texture : nullptr, &vertices[0].position.x,
+                        sizeof(Vertex), reinterpret_cast<const SDL_Color*>(_colors.data()),
+                        sizeof(SDL_Color), &vertices[0].uv.x, sizeof(Vertex),
+                        static_cast<int>(vertices.size()), indices.data(),
+                        static_cast<int>(indices.size()), sizeof(int));
+}
+
+Bitmap SdlSurface::ReadPixels() {
+  Bitmap bitmap{_size, std::vector<std::uint32_t>(static_cast<std::size_t>(_size.x) * _size.y)};
+  SDL_RenderReadPixels(Renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
+                       _size.x * 4);
+  for (std::uint32_t& pixel : bitmap.pixels) pixel |= 0xFF000000;
+  return bitmap;
+}
+
+void SdlSurface::Present() { SDL_RenderPresent(Renderer()); }
+
+}  // namespace Korrelo
