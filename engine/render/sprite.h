@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -50,9 +51,9 @@ class Sprite {
   // In units.
   Vec2 Size() const;
   // 0..1 from the bottom left.
-  Vec2 Pivot() const { return _pivot; }
+  Vec2 Pivot() const;
   // In units, with the pivot at the origin.
-  Rect Bounds() const { return {-_pivot * Size(), (1.0f - _pivot) * Size()}; }
+  Rect Bounds() const;
   // Where the pivot lies in the file: SVG pixels from its top left, y down.
   Vec2 PivotInFile() const;
   Look GetLook() const;
@@ -65,10 +66,8 @@ class Sprite {
  private:
   friend class Painter;
 
-  explicit Sprite(std::shared_ptr<Picture> picture);
-
   std::shared_ptr<Picture> _picture;
-  Vec2 _pivot{0.5f, 0.5f};
+  std::optional<Vec2> _pivot;  // Nothing for the picture's own.
 };
 
 }  // namespace Korrelo

@@ -52,8 +52,10 @@ struct SdlSurface::Video {
 
 struct SdlSurface::UploadedTexture : SurfaceTexture {
   // A renderer takes its textures with it.
+  bool IsUsable() const { return texture && !video.expired(); }
+
   ~UploadedTexture() override {
-    if (texture && !video.expired()) SDL_DestroyTexture(texture);
+    if (IsUsable()) SDL_DestroyTexture(texture);
   }
 
   std::weak_ptr<Video> video;
@@ -143,7 +145,7 @@ void SdlSurface::SetClip(std::optional<Rect> clip) {
 void SdlSurface::DrawTriangles(const SurfaceTexture* texture, std::span<const Vertex> vertices,
                                std::span<const int> indices) {
   const auto* uploaded = static_cast<const UploadedTexture*>(texture);
-  if (vertices.empty() || (uploaded && !uploaded->texture)) return;
+  if (vertices.empty() || (uploaded && !uploaded->IsUsable())) return;
 
   bool opaque = !uploaded || uploaded->opaque;
   _colors.clear();

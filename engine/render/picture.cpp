@@ -1,0 +1,260 @@
+#include "engine/render/picture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+#include <utility>
+
+#include "engine/render/svg_file.h"
+#include "platform/base/assets.h"
+#include "platform/base/faults.h"
+#include "platform/device/device.h"
+
+namespace Korrelo {
+namespace {
+
+// A raster looks sharp from a little under the density shown to well over it.
+constexpr float kLeastFit = 0.96f;
+constexpr float kMostFit = 1.6f;
+// A growing picture is redone when it is stretched this far, and then this much larger than needed.
+constexpr float kGrowthStep = 1.35f;
+constexpr int kFramesToSettle = 6;
+constexpr int kFramesToKeepUnused = 600;
+
+constexpr float kMaxSide = 8000;
+constexpr float kMaxPixels = 24e6f;
+
+struct Cache {
+  std::map<std::tuple<std::string, std::string, Look>, std::shared_ptr<Picture>, std::less<>> files;
+  std::vector<std::shared_ptr<Picture>> newcomers;
+  std::vector<std::weak_ptr<Picture>> withRasters;
+  int frame = 0;
+  float usualDensity = 1;
+  bool dropUnused = false;
+};
+
+Cache& TheCache() {
+  static Cache cache;
+  return cache;
+}
+
+}  // namespace
+
+std::shared_ptr<Picture> Picture::Find(std::string_view path, std::string_view id, Look look) {
+  Cache& cache = TheCache();
+  auto entry = cache.files.find(std::tuple(path, id, look));
+  if (entry == cache.files.end()) {
+    const PictureSource source{.path = std::string(path), .id = std::string(id), .look = look};
+    const std::tuple key(source.path, source.id, look);
+    entry = cache.files.emplace(key, std::make_shared<Picture>(source)).first;
+  }
+  const std::shared_ptr<Picture>& picture = entry->second;
+  // A table of constants is made before the run begins, and must not slow down its start.
+  if (TheDevice().window) {
+    picture->Measure();
+    if (!std::exchange(picture->_newcomer, true)) cache.newcomers.push_back(picture);
+  }
+  return picture;
+}
+
+Picture::Picture(PictureSource source) : _source(std::move(source)) {
+  if (_source.texture) {
+    _name = _source.texture.Name();
+    _source.box = {{0, 0}, Vec2(_source.texture.Size())};
+    _measured = true;
+    _broken = _source.box.IsEmpty();
+  } else {
+    _name = _source.id.empty() ? Assets::NameOf(_source.path) : _source.id;
+    _source.box = {{0, 0}, Vec2(kPixelsPerUnit)};
+  }
+  _pivot = _source.box.Center();
+}
+
+const Rect& Picture::Box() {
+  Measure();
+  return _source.box;
+}
+
+Vec2 Picture::Pivot() {
+  Measure();
+  return _pivot;
+}
+
+std::shared_ptr<Picture> Picture::InLook(Look look) {
+  if (look == _source.look) return shared_from_this();
+  if (!_source.texture) return Find(_source.path, _source.id, look);
+  return std::make_shared<Picture>(PictureSource{.texture = _source.texture, .look = look});
+}
+
+void Picture::Measure() {
+  if (std::exchange(_measured, true)) return;
+  const SvgFile* file = nullptr;
+  try {
+    file = &SvgFile::Open(_source.path);
+    _source.box = file->BoxOf(_source.id);
+    _pivot = file->PivotOf(_source.id).value_or(_source.box.Center());
+  } catch (const std::runtime_error& error) {
+    Fail((file ? "#" + _source.id + ": " : "") + error.what());
+  }
+}
+
+// The text names neither look nor, for a bad file, element: all of them together are one fault.
+void Picture::Fail(std::string_view reason) {
+  _broken = true;
+  ReportFaultOnce("The picture " + _source.path + " cannot be drawn: " + std::string(reason));
+}
+
+float Picture::Limited(float density) const {
+  const Vec2 size = _source.box.Size();
+  const float longest = std::max(size.x, size.y);
+  const float most = std::min(kMaxSide / longest, std::sqrt(kMaxPixels / (size.x * size.y)));
+  return std::min({std::max(density, 4 / longest), most, _source.texture ? 1 : most});
+}
+
+Raster* Picture::Fitting(float density) {
+  Raster* best = nullptr;
+  for (Raster& raster : _rasters) {
+    if (raster.density < density * kLeastFit || raster.density > density * kMostFit) continue;
+    if (!best || raster.density < best->density) best = &raster;
+  }
+  return best;
+}
+
+// Too many pixels look better than too few.
+Raster* Picture::Nearest(float density, bool readyOnly) {
+  const auto error = [&](const Raster& raster) {
+    const float ratio = raster.density / density;
+    return ratio >= kLeastFit ? ratio : kMostFit / (ratio * ratio);
+  };
+  Raster* best = nullptr;
+  for (Raster& raster : _rasters) {
+    if (readyOnly && raster.job) continue;
+    if (!best || error(raster) < error(*best)) best = &raster;
+  }
+  return best;
+}
+
+Raster& Picture::Start(float density) {
+  if (_rasters.empty()) TheCache().withRasters.push_back(weak_from_this());
+  density = Limited(density);
+  _rasters.push_back({.density = density,
+                      .job = RasterJob::Start(_source, density),
+                      .lastUsed = TheCache().frame});
+  return _rasters.back();
+}
+
+void Picture::Upload(Raster& raster, Surface& surface) {
+  if (!raster.job) return;
+  const std::shared_ptr<RasterJob> job = std::exchange(raster.job, nullptr);
+  job->Finish();
+  if (!job->failure.empty()) return Fail(job->failure);
+  raster.texture = surface.Upload(job->bitmap);
+  raster.area = job->area;
+  raster.bytes = job->bitmap.pixels.size() * sizeof(std::uint32_t);
+}
+
+bool Picture::HasSettled(float density) {
+  const int frame = TheCache().frame;
+  std::erase_if(_wishes, [&](const Wish& wish) { return wish.last < frame - 1; });
+  for (Wish& wish : _wishes) {
+    if (std::abs(density / wish.density - 1) > 0.01f) continue;
+    wish.last = frame;
+    return frame - wish.since >= kFramesToSettle;
+  }
+  _wishes.push_back({density, frame, frame});
+  return false;
+}
+
+void Picture::Prepare(float density) {
+  Measure();
+  if (_broken) return;
+  Raster* raster = Fitting(Limited(density));
+  if (!raster) raster = &Start(density);
+  raster->prepared = true;
+  raster->lastUsed = TheCache().frame;
+}
+
+const Raster* Picture::RasterFor(float density, bool exact, Surface& surface) {
+  Measure();
+  if (_broken) return nullptr;
+  density = Limited(density);
+
+  Raster* raster = Fitting(density);
+  if (!raster && exact) raster = &Start(density);
+  if (!raster) {
+    const auto isEnough = [&](const Raster& r) { return r.density * kGrowthStep >= density; };
+    if (_rasters.empty()) {
+      // Something small that is seen for the first time is most likely growing.
+      Start(std::max(density, UsualDensity()));
+    } else if (HasSettled(density)) {
+      Start(density);
+    } else if (std::ranges::none_of(_rasters, isEnough)) {
+      Start(density * kGrowthStep);
+    }
+  }
+  if (!exact && (!raster || raster->job)) {
+    raster = Nearest(density, /*readyOnly=*/true);
+    if (!raster) raster = Nearest(density, /*readyOnly=*/false);
+  }
+
+  Upload(*raster, surface);
+  raster->lastUsed = TheCache().frame;
+  return _broken ? nullptr : raster;
+}
+
+void Picture::Tidy(Surface& surface) {
+  const Cache& cache = TheCache();
+  // The cache and the caller are the two holders of a file's picture that no sprite refers to.
+  const bool isHeld = _source.texture || weak_from_this().use_count() > 2;
+  std::erase_if(_rasters, [&](const Raster& raster) {
+    const int idle = cache.frame - raster.lastUsed;
+    if (cache.dropUnused) return idle > 0;
+    return idle > kFramesToKeepUnused && !(isHeld && (raster.prepared || _rasters.size() == 1));
+  });
+  for (Raster& raster : _rasters) {
+    if (raster.job && raster.job->IsDone()) Upload(raster, surface);
+  }
+}
+
+void Picture::BeginFrame(float usualDensity) {
+  ++TheCache().frame;
+  TheCache().usualDensity = usualDensity;
+}
+
+void Picture::EndFrame(Surface& surface) {
+  std::erase_if(TheCache().withRasters, [&](const std::weak_ptr<Picture>& entry) {
+    const std::shared_ptr<Picture> picture = entry.lock();
+    if (picture) picture->Tidy(surface);
+    return !picture || picture->_rasters.empty();
+  });
+  TheCache().dropUnused = false;
+}
+
+void Picture::PrepareNewcomers() {
+  for (const auto& picture : std::exchange(TheCache().newcomers, {})) {
+    picture->_newcomer = false;
+    // The cache and this list are two of its holders.
+    if (picture.use_count() <= 2) continue;
+    if (picture->_rasters.empty()) picture->Prepare(UsualDensity());
+    if (Raster* kept = picture->Nearest(UsualDensity(), /*readyOnly=*/false)) {
+      kept->lastUsed = TheCache().frame;
+    }
+  }
+}
+
+void Picture::DropUnused() { TheCache().dropUnused = true; }
+
+float Picture::UsualDensity() { return TheCache().usualDensity; }
+
+std::size_t Picture::RasterBytes() {
+  std::size_t bytes = 0;
+  for (const auto& entry : TheCache().withRasters) {
+    const std::shared_ptr<Picture> picture = entry.lock();
+    if (!picture) continue;
+    for (const Raster& raster : picture->_rasters) bytes += raster.bytes;
+  }
+  return bytes;
+}
+
+}  // namespace Korrelo

@@ -1,0 +1,87 @@
+#include "engine/render/svg_file.h"
+
+#include <librsvg/rsvg.h>
+
+#include <stdexcept>
+
+#include "engine/render/bitmaps.h"
+#include "engine/render/svg_text.h"
+
+namespace Korrelo {
+namespace {
+
+// Clear pixels around an element's ink, so that its edge stays smooth when it turns.
+constexpr float kInkMargin = 2;
+
+void ThrowIfSet(GError* error) {
+  if (!error) return;
+  const std::string message = error->message;
+  g_error_free(error);
+  throw std::runtime_error(message.substr(0, message.find('\n')));
+}
+
+}  // namespace
+
+const SvgFile& SvgFile::Open(const std::string& path) {
+  thread_local std::optional<SvgFile> last;
+  if (!last || last->_path != path) last.emplace(path);
+  return *last;
+}
+
+SvgFile::SvgFile(const std::string& path)
+    : _path(path), _text(SvgText::ReadWithBorrowings(path)), _handle(nullptr, g_object_unref) {
+  GError* error = nullptr;
+  _handle.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(_text.data()),
+                                          _text.size(), &error));
+  ThrowIfSet(error);
+
+  double width = 0;
+  double height = 0;
+  if (!rsvg_handle_get_intrinsic_size_in_pixels(_handle.get(), &width, &height)) {
+    gboolean hasViewBox = false;
+    RsvgRectangle viewBox{};
+    rsvg_handle_get_intrinsic_dimensions(_handle.get(), nullptr, nullptr, nullptr, nullptr,
+                                         &hasViewBox, &viewBox);
+    width = viewBox.width;
+    height = viewBox.height;
+  }
+  if (width <= 0 || height <= 0) throw std::runtime_error("it has no size");
+  _size = {width, height};
+}
+
+Rect SvgFile::BoxOf(const std::string& id) const {
+  if (id.empty()) return {{0, 0}, _size};
+  const RsvgRectangle viewport{0, 0, _size.x, _size.y};
+  RsvgRectangle ink{};
+  GError* error = nullptr;
+  rsvg_handle_get_geometry_for_layer(_handle.get(), ("#" + id).c_str(), &viewport, &ink, nullptr,
+                                     &error);
+  ThrowIfSet(error);
+  if (ink.width <= 0 || ink.height <= 0) throw std::runtime_error("it draws nothing");
+  return Rect{{ink.x, ink.y}, {ink.x + ink.width, ink.y + ink.height}}.Grown(kInkMargin);
+}
+
+std::optional<Vec2> SvgFile::PivotOf(const std::string& id) const {
+  const std::string value(SvgText::Attribute(SvgText::OpeningTag(_text, id), "data-pivot"));
+  char* rest = nullptr;
+  const double x = g_ascii_strtod(value.c_str(), &rest);
+  if (rest == value.c_str()) return std::nullopt;
+  return Vec2(x, g_ascii_strtod(rest + (*rest == ','), nullptr));
+}
+
+Bitmap SvgFile::Render(const std::string& id, const Rect& box, IVec2 size) const {
+  Bitmap bitmap = Bitmaps::Blank(size);
+  GError* error = nullptr;
+  Bitmaps::DrawOn(bitmap, [&](cairo_t* context) {
+    cairo_scale(context, size.x / double{box.Width()}, size.y / double{box.Height()});
+    cairo_translate(context, -box.min.x, -box.min.y);
+    const RsvgRectangle viewport{0, 0, _size.x, _size.y};
+    const std::string fragment = "#" + id;
+    rsvg_handle_render_layer(_handle.get(), context, id.empty() ? nullptr : fragment.c_str(),
+                             &viewport, &error);
+  });
+  ThrowIfSet(error);
+  return bitmap;
+}
+
+}  // namespace Korrelo

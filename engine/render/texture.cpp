@@ -1,0 +1,129 @@
+#include "engine/render/texture.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/render/bitmaps.h"
+
+namespace Korrelo {
+namespace {
+
+using Decoded = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+// Zero beyond the end.
+std::uint32_t BigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
+  if (at + count > bytes.size()) return 0;
+  std::uint32_t value = 0;
+  for (const char byte : bytes.substr(at, count)) value = value << 8 | std::uint8_t(byte);
+  return value;
+}
+
+bool IsAcceptable(std::uint32_t width, std::uint32_t height) {
+  return std::min(width, height) > 0 && std::max(width, height) <= Texture::kMaxSide;
+}
+
+bool IsAcceptablePng(std::string_view bytes) {
+  using namespace std::string_view_literals;
+  return bytes.starts_with("\x89PNG\r\n\x1A\n\0\0\0\rIHDR"sv) &&
+         IsAcceptable(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
+}
+
+// Walks the segments up to the frame header, which holds the size.
+bool IsAcceptableJpeg(std::string_view bytes) {
+  if (!bytes.starts_with("\xFF\xD8")) return false;
+  for (std::size_t at = 2; BigEndian(bytes, at, 1) == 0xFF;) {
+    const std::uint32_t marker = BigEndian(bytes, at + 1, 1);
+    const bool isTable = marker == 0xC4 || marker == 0xCC || marker == 0xDB || marker == 0xDD;
+    if (marker == 0xFF) {
+      ++at;
+    } else if (isTable || marker >= 0xE0) {
+      at += 2 + BigEndian(bytes, at + 2, 2);
+    } else {
+      return marker >> 4 == 0xC &&
+             IsAcceptable(BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2));
+    }
+  }
+  return false;
+}
+
+Decoded DecodeToArgb(std::string_view bytes) {
+  Decoded image(nullptr, SDL_FreeSurface);
+  const bool isPng = IsAcceptablePng(bytes);
+  if (bytes.size() > std::numeric_limits<int>::max() || !(isPng || IsAcceptableJpeg(bytes))) {
+    return image;
+  }
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  image.reset(isPng ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream));
+  SDL_RWclose(stream);
+  if (image) image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  return image;
+}
+
+}  // namespace
+
+struct Texture::Data {
+  Bitmap bitmap;
+  std::string name;
+  std::unique_ptr<SurfaceTexture> uploaded;
+};
+
+Texture::Texture(Bitmap bitmap) : _data(std::make_shared<Data>()) {
+  _data->bitmap = std::move(bitmap);
+}
+
+Texture Texture::Solid(IVec2 size, Color color) {
+  const auto byte = [&](float channel) {
+    return static_cast<std::uint32_t>(std::clamp(channel * color.a, 0.f, 1.f) * 255 + 0.5f);
+  };
+  Bitmap bitmap = Bitmaps::Blank(size);
+  std::ranges::fill(bitmap.pixels,
+                    byte(1) << 24 | byte(color.r) << 16 | byte(color.g) << 8 | byte(color.b));
+  return Texture(std::move(bitmap));
+}
+
+Texture Texture::Decode(std::string_view bytes) {
+  const Decoded image = DecodeToArgb(bytes);
+  if (!image) return {};
+  Bitmap bitmap = Bitmaps::Blank({image->w, image->h});
+  SDL_PremultiplyAlpha(image->w, image->h, SDL_PIXELFORMAT_ARGB8888, image->pixels, image->pitch,
+                       SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), image->w * 4);
+  return Texture(std::move(bitmap));
+}
+
+const std::string& Texture::Name() const {
+  static const std::string kNone;
+  return _data ? _data->name : kNone;
+}
+
+void Texture::SetName(std::string name) const {
+  if (_data) _data->name = std::move(name);
+}
+
+const Bitmap& Texture::Pixels() const {
+  static const Bitmap kNone;
+  return _data ? _data->bitmap : kNone;
+}
+
+Color Texture::PixelAt(IVec2 position) const {
+  const IVec2 size = Size();
+  if (position.x < 0 || position.y < 0 || position.x >= size.x || position.y >= size.y) {
+    return kClear;
+  }
+  const std::uint32_t pixel = Pixels().pixels[position.y * size.x + position.x];
+  const float alpha = static_cast<float>(pixel >> 24) / 255;
+  return alpha > 0 ? (Color::Hex(pixel) * (1 / alpha)).WithAlpha(alpha) : kClear;
+}
+
+std::string Texture::EncodePng() const {
+  return Pixels().pixels.empty() ? std::string() : Bitmaps::ToPng(Pixels());
+}
+
+const SurfaceTexture* Texture::On(Surface& surface) const {
+  if (Pixels().pixels.empty()) return nullptr;
+  if (!_data->uploaded) _data->uploaded = surface.Upload(_data->bitmap);
+  return _data->uploaded.get();
+}
+
+}  // namespace Korrelo
