@@ -82,7 +82,6 @@ class Drawable : public Component, public Visual {
   Appearance Describe() const override;
 
  private:
-  std::uint64_t _serial;
   int _layer = 0;
   int _order;
   std::optional<Rect> _clip;

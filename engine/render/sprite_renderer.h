@@ -39,6 +39,7 @@ class SpriteRenderer : public Drawable {
 
   Sprite _sprite;
   Sprite _shown;
+  Rect _localBounds;
   Color _color;
   Look _look = Look::Plain;
   bool _flipX = false;
