@@ -3,6 +3,8 @@
 #include "engine/async/worker.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/particles/particle_emitter.h"
+#include "engine/render/rendering.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/tween/playback.h"
@@ -36,7 +38,7 @@ void RunFixedSteps() {
 
 void Start() { Random::Seed(TheDevice().clock->RandomSeed()); }
 
-void RunFrame(float realDelta, [[maybe_unused]] Drawing drawing) {
+void RunFrame(float realDelta, Drawing drawing) {
   Time::BeginFrame(realDelta);
 
   HandleWindowEvents();
@@ -48,13 +50,16 @@ void RunFrame(float realDelta, [[maybe_unused]] Drawing drawing) {
 
   Fiber::RunPhase(Phase::Update);
   Playback::AdvanceAll();
+  ParticleEmitter::StepAll(Time::Delta());
 
   // What this frame made is set up before it is first drawn.
   World::StartPending();
   World::LateUpdate();
   Scenes::ApplyChanges();
 
-  Scenes::MarkReady();
+  const bool draws = drawing == Drawing::Draw && !TheDevice().window->IsMinimised();
+  if (draws) Rendering::DrawFrame();
+  if (Scenes::IsLoading() && (!draws || Rendering::ArePicturesReady())) Scenes::MarkReady();
 
   Fiber::RunPhase(Phase::EndOfFrame);
 }

@@ -96,11 +96,13 @@ class ParticleEmitter : public Drawable {
   };
 
   void Step(float seconds);
+  void RunCycle(float seconds);
   void Emit(int count);
 
   std::vector<Particle> _particles;
   bool _emitting = false;
   bool _played = false;
+  bool _burstIsDue = false;
   float _cycleTime = 0;
   float _owed = 0;  // The fraction of a particle that the rate has not yet given off.
 };

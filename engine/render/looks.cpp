@@ -78,7 +78,7 @@ void StrokeDashed(cairo_t* context, const Contour& contour, float density) {
 
   const double dash = length / dashes / 2;
   cairo_set_dash(context, &dash, 1, dash / 2);
-  for (const Vec2 point : contour) cairo_line_to(context, point.x, point.y);
+  for (const Vec2& point : contour) cairo_line_to(context, point.x, point.y);
   cairo_close_path(context);
   cairo_stroke(context);
 }

@@ -189,7 +189,8 @@ void Painter::DrawMesh(const Sprite& sprite, std::span<const MeshVertex> vertice
     uv = uv.Union({vertex.uv, vertex.uv});
   }
   if (!IsVisible(box, place)) return;
-  const Raster* raster = RasterToCover(sprite, box.Size() / (uv.IsEmpty() ? kWhole : uv).Size(), place);
+  const Raster* raster =
+      RasterToCover(sprite, box.Size() / (uv.IsEmpty() ? kWhole : uv).Size(), place);
   if (sprite && !raster) return;
   for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
     const std::array triangle{vertices[indices[i]], vertices[indices[i + 1]],
@@ -209,7 +210,8 @@ void Painter::DrawTexture(const Texture& texture, const Rect& rect, const Affine
   const Vec2 snapped{std::round(topLeft.x), std::round(topLeft.y)};
   const auto corners = Corners(rect, kWhole);
   const bool isOneToOne = std::ranges::all_of(corners, [&](const MeshVertex& corner) {
-    return Distance(toSurface.Apply(corner.position), topLeft + corner.uv * Vec2(texture.Size())) < 1;
+    return Distance(toSurface.Apply(corner.position), topLeft + corner.uv * Vec2(texture.Size())) <
+           1;
   });
   _polygon.clear();
   for (const MeshVertex& corner : corners) {

@@ -247,6 +247,13 @@ void Picture::DropUnused() { TheCache().dropUnused = true; }
 
 float Picture::UsualDensity() { return TheCache().usualDensity; }
 
+bool Picture::IsAnyUnderWay() {
+  return std::ranges::any_of(TheCache().withRasters, [](const auto& entry) {
+    const std::shared_ptr<Picture> picture = entry.lock();
+    return picture && std::ranges::any_of(picture->_rasters, [](auto& r) { return !!r.job; });
+  });
+}
+
 std::size_t Picture::RasterBytes() {
   std::size_t bytes = 0;
   for (const auto& entry : TheCache().withRasters) {

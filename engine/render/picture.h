@@ -52,6 +52,7 @@ class Picture : public std::enable_shared_from_this<Picture> {
   // At the end of this frame, drops every raster that it has neither drawn nor prepared.
   static void DropUnused();
   static float UsualDensity();
+  static bool IsAnyUnderWay();
   static std::size_t RasterBytes();
 
  private:

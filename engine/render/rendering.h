@@ -6,8 +6,10 @@
 
 namespace Korrelo::Rendering {
 
-// The frame's drawing step. Does nothing while nobody can see the window.
+// The frame's drawing step.
 void DrawFrame();
+// No picture that a drawn frame asked for is still being rasterised.
+bool ArePicturesReady();
 
 // The screen as it would be drawn now, with every picture sharp. Capture().EncodePng() is a file.
 Texture Capture();

@@ -39,7 +39,8 @@ class DesktopWindow : public Window {
       : _surface(ChooseDrivers(), options.title.c_str(), options.size, FlagsFor(options)),
         _dpi(options.dpi.value_or(DisplayDpi())),
         _pixels(_surface.WindowPixels()) {
-    SDL_SetWindowMinimumSize(Native(), std::min(options.size.x, 320), std::min(options.size.y, 200));
+    SDL_SetWindowMinimumSize(Native(), std::min(options.size.x, 320),
+                             std::min(options.size.y, 200));
     // An input method would swallow letters, or bring up a keyboard on a touch screen.
     SDL_StopTextInput();
   }
@@ -57,7 +58,6 @@ class DesktopWindow : public Window {
   void RequestShape(ScreenShape shape) override { _shape = shape; }
 
   bool IsMinimised() const override { return SDL_GetWindowFlags(Native()) & SDL_WINDOW_MINIMIZED; }
-  bool IsWatched() const override { return !IsMinimised(); }
   void MoveToBack() override { SDL_MinimizeWindow(Native()); }
 
   Surface& GetSurface() override {
@@ -103,15 +103,9 @@ class DesktopWindow : public Window {
         _events.push_back(WheelEvent{MouseToScreen(event.wheel.mouseX, event.wheel.mouseY),
                                      {event.wheel.preciseX, event.wheel.preciseY}});
         break;
-      case SDL_FINGERDOWN:
-        OnTouch(Kind::Down, event.tfinger);
-        break;
-      case SDL_FINGERMOTION:
-        OnTouch(Kind::Move, event.tfinger);
-        break;
-      case SDL_FINGERUP:
-        OnTouch(Kind::Up, event.tfinger);
-        break;
+      case SDL_FINGERDOWN: OnTouch(Kind::Down, event.tfinger); break;
+      case SDL_FINGERMOTION: OnTouch(Kind::Move, event.tfinger); break;
+      case SDL_FINGERUP: OnTouch(Kind::Up, event.tfinger); break;
       case SDL_KEYDOWN:
         if (!event.key.repeat) OnKey(event.key.keysym.sym);
         break;
@@ -119,9 +113,7 @@ class DesktopWindow : public Window {
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) OnFocus(true);
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) OnFocus(false);
         break;
-      case SDL_QUIT:
-        _events.push_back(CloseEvent{});
-        break;
+      case SDL_QUIT: _events.push_back(CloseEvent{}); break;
     }
   }
 

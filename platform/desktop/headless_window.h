@@ -22,8 +22,6 @@ class HeadlessWindow : public Window {
   void SetDpi(float dpi) { _dpi = dpi; }
   // In pixels from the top left; nothing makes it the whole screen again.
   void SetSafeArea(std::optional<Rect> area) { _safeArea = area; }
-  // Has every frame drawn, as in a real window.
-  void SetWatched(bool watched) { _watched = watched; }
 
   std::vector<WindowEvent> PollEvents() override;
   IVec2 ScreenSize() const override;
@@ -31,7 +29,6 @@ class HeadlessWindow : public Window {
   float Dpi() const override { return _dpi; }
   void RequestShape(ScreenShape shape) override { _shape = shape; }
   bool IsMinimised() const override { return _minimised; }
-  bool IsWatched() const override { return _watched && !_minimised; }
   void MoveToBack() override { _minimised = true; }
   Surface& GetSurface() override;
 
@@ -41,7 +38,6 @@ class HeadlessWindow : public Window {
   std::optional<Rect> _safeArea;
   ScreenShape _shape = ScreenShape::Any;
   bool _minimised = false;
-  bool _watched = false;
   std::vector<WindowEvent> _events;
   std::unique_ptr<SdlSurface> _surface;
 };

@@ -14,7 +14,9 @@ namespace {
 
 constexpr Color kBars = Color::Hex(0x3D2C3E);
 
-Uint8 ToByte(float channel) { return static_cast<Uint8>(std::clamp(channel, 0.f, 1.f) * 255 + .5f); }
+Uint8 ToByte(float channel) {
+  return static_cast<Uint8>(std::clamp(channel, 0.f, 1.f) * 255 + .5f);
+}
 
 SDL_Color ToSdl(Color color) {
   return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};

@@ -58,8 +58,6 @@ class Window {
   virtual void RequestShape(ScreenShape shape) = 0;
 
   virtual bool IsMinimised() const = 0;
-  // Whether anyone would see a frame that was drawn now.
-  virtual bool IsWatched() const = 0;
   virtual void MoveToBack() = 0;
 
   virtual Surface& GetSurface() = 0;
