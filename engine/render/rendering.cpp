@@ -20,10 +20,12 @@ constexpr int kFramesToSettle = 10;
 class Stage : public Tracked {
  public:
   Stage() {
-    Scenes::unloading.Subscribe(*this, [this](Scene&) {
-      Picture::DropUnused();
-      _preparedUpTo = 0;
-    });
+    Scenes::unloading.Subscribe(*this, [this](Scene&) { ReleaseUnused(); });
+  }
+
+  void ReleaseUnused() {
+    Picture::DropUnused();
+    _preparedUpTo = 0;
   }
 
   Surface& Draw(Painter::Quality quality) {
@@ -100,6 +102,8 @@ void DrawFrame() { TheStage().Draw(Painter::Quality::Smooth).Present(); }
 bool ArePicturesReady() { return !Picture::IsAnyUnderWay(); }
 
 Texture Capture() { return Texture(TheStage().Draw(Painter::Quality::Exact).ReadPixels()); }
+
+void ReleaseUnused() { TheStage().ReleaseUnused(); }
 
 Statistics GetStatistics() { return {RasterJob::StartedCount(), Picture::RasterBytes()}; }
 

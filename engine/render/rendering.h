@@ -14,6 +14,9 @@ bool ArePicturesReady();
 // The screen as it would be drawn now, with every picture sharp. Capture().EncodePng() is a file.
 Texture Capture();
 
+// Frees, at the next drawing, the pixels of every picture that is then neither shown nor prepared.
+void ReleaseUnused();
+
 struct Statistics {
   // How often a picture has been rasterised in this run.
   int rasterised = 0;

@@ -54,6 +54,8 @@ Decoded DecodeToArgb(std::string_view bytes) {
   if (bytes.size() > std::numeric_limits<int>::max() || !(isPng || IsAcceptableJpeg(bytes))) {
     return image;
   }
+  // Once, under the static's lock: the loaders would do it unguarded, and workers decode too.
+  [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   image.reset(isPng ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream));
   SDL_RWclose(stream);
