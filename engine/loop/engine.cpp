@@ -7,6 +7,7 @@
 #include "engine/render/rendering.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/skeleton/skeletons.h"
 #include "engine/tween/playback.h"
 #include "platform/device/clock.h"
 #include "platform/device/device.h"
@@ -50,6 +51,7 @@ void RunFrame(float realDelta, Drawing drawing) {
 
   Fiber::RunPhase(Phase::Update);
   Playback::AdvanceAll();
+  Skeletons::AdvanceAll();
   ParticleEmitter::StepAll(Time::Delta());
 
   // What this frame made is set up before it is first drawn.
