@@ -25,16 +25,12 @@ float Between(const CurveKey& from, const CurveKey& to, float time) {
     case CurveKey::Approach::Smooth:
       return Lerp(from.value, to.value, t * t * (3 - 2 * t)) +
              span * t * left * (from.slope * left - to.slope * t);
-    case CurveKey::Approach::Linear:
-      return Lerp(from.value, to.value, t);
-    case CurveKey::Approach::In:
-      return Lerp(from.value, to.value, t * t);
-    case CurveKey::Approach::Out:
-      return Lerp(from.value, to.value, 1 - left * left);
+    case CurveKey::Approach::Linear: return Lerp(from.value, to.value, t);
+    case CurveKey::Approach::In: return Lerp(from.value, to.value, t * t);
+    case CurveKey::Approach::Out: return Lerp(from.value, to.value, 1 - left * left);
     case CurveKey::Approach::Back:
       return Lerp(from.value, to.value, 1 + left * left * (2.2f - 3.2f * left));
-    case CurveKey::Approach::Step:
-      break;
+    case CurveKey::Approach::Step: break;
   }
   return from.value;
 }

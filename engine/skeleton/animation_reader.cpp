@@ -69,16 +69,11 @@ float AttachmentOf(const Json& value, int part, const Rig& rig) {
 float ValueOf(const Json& value, Target target, const Rig& rig) {
   const float side = target.mirrored ? -1 : 1;
   switch (target.channel) {
-    case Channel::Show:
-      return AttachmentOf(value, target.part, rig);
-    case Channel::X:
-      return side * value.get<float>() / kPixelsPerUnit;
-    case Channel::Y:
-      return value.get<float>() / kPixelsPerUnit;
-    case Channel::Turn:
-      return side * value.get<float>();
-    default:
-      return value.get<float>();
+    case Channel::Show: return AttachmentOf(value, target.part, rig);
+    case Channel::X: return side * value.get<float>() / kPixelsPerUnit;
+    case Channel::Y: return value.get<float>() / kPixelsPerUnit;
+    case Channel::Turn: return side * value.get<float>();
+    default: return value.get<float>();
   }
 }
 
@@ -89,7 +84,8 @@ std::vector<CurveKey> TimedKeys(const Json& list, Target target, const Rig& rig)
   std::vector<CurveKey> keys{{0, shows ? kShowUnkeyed : rig.rest[target.Index()]}};
   for (const Json& entry : list) {
     CurveKey key{entry.at(0).get<float>(), ValueOf(entry.at(1), target, rig)};
-    if (entry.size() > 2) key.approach = Named<Approach>(kApproachNames, entry[2].get<std::string>());
+    if (entry.size() > 2)
+      key.approach = Named<Approach>(kApproachNames, entry[2].get<std::string>());
     if (shows) key.approach = Approach::Step;
     if (key.time < keys.back().time) throw std::runtime_error("its keys are out of order");
     if (key.time == 0) keys.clear();

@@ -140,7 +140,8 @@ class RigReader {
       }
       const bool above = settings.contains("above");
       if (above || settings.contains("behind")) {
-        const int other = RequirePart(_rig, settings[above ? "above" : "behind"].get<std::string>());
+        const int other =
+            RequirePart(_rig, settings[above ? "above" : "behind"].get<std::string>());
         if (other == part) continue;
         auto& order = _rig.backToFront;
         std::erase(order, part);

@@ -15,9 +15,9 @@ namespace {
 
 constexpr std::string_view kSpace = " \t\r\n";
 constexpr std::string_view kDataPrefix = "data-";
-constexpr std::array<std::string_view, 9> kUndrawn{
-    "defs",    "style", "title",          "clipPath",      "mask",
-    "pattern", "desc",  "linearGradient", "radialGradient"};
+constexpr std::array<std::string_view, 9> kUndrawn{"defs",     "style",          "title",
+                                                   "clipPath", "mask",           "pattern",
+                                                   "desc",     "linearGradient", "radialGradient"};
 
 using Attributes = std::map<std::string, std::string>;
 
