@@ -3,7 +3,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 #include "platform/base/faults.h"
@@ -12,13 +11,12 @@ namespace Korrelo {
 
 // The enabled components of an active object that are a Handler. The object may be null.
 template <class Handler>
-std::vector<Ref<Component>> HandlersOn(SceneObject* object) {
-  std::vector<Ref<Component>> handlers;
+std::vector<Handler*> HandlersOn(SceneObject* object) {
+  std::vector<Handler*> handlers;
   if (!object) return handlers;
-  for (Component* component : object->GetAll<Component>()) {
-    if (component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component)) {
-      handlers.emplace_back(component);
-    }
+  for (const auto& component : object->Components()) {
+    if (!component->IsActiveAndEnabled()) continue;
+    if (auto* handler = dynamic_cast<Handler*>(component.get())) handlers.push_back(handler);
   }
   return handlers;
 }
@@ -35,14 +33,12 @@ SceneObject* NearestWith(SceneObject* object) {
 template <class Handler, class Result, class... Params, class... Args>
 bool Deliver(SceneObject* object, Result (Handler::*method)(Params...), const Args&... args) {
   bool used = false;
-  for (const Ref<Component>& component : HandlersOn<Handler>(object)) {
-    if (!component) continue;
-    Guarded("an input handler", [&] {
-      auto& handler = dynamic_cast<Handler&>(*component);
+  for (Handler* handler : HandlersOn<Handler>(object)) {
+    Guarded("An input handler", [&] {
       if constexpr (std::is_void_v<Result>) {
-        (handler.*method)(args...);
+        (handler->*method)(args...);
       } else {
-        used |= (handler.*method)(args...);
+        used |= (handler->*method)(args...);
       }
     });
   }

@@ -15,7 +15,7 @@ struct Touch {
     Moved,
     Still,
     Ended,
-    Cancelled,  // Taken away, not lifted: the app lost focus or the scene changed.
+    Cancelled,  // Taken away, not lifted: the app lost focus.
   };
 
   int fingerId = 0;
@@ -51,9 +51,6 @@ bool HasFocus();
 // While off, a finger that lands beside another is ignored until it lifts. On at first.
 void SetMultiTouch(bool enabled);
 bool MultiTouch();
-
-// Ends every touch in this frame. The fingers are ignored until they land again.
-void CancelTouches();
 
 // For the frame loop, once a frame. A finger changes phase once a frame at most: what came too
 // fast for that waits for the next frame, so even the quickest tap is seen to begin and to end.

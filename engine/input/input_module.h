@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/input/input_source.h"
-#include "engine/input/pointer_event.h"
 #include "engine/scene/component.h"
 
 namespace Korrelo {
 
-// Turns input into events. It sits on the event system's object, and of those there one is active.
+// Turns input into events, with the steps of pointers.h. It sits on the event system's object; of
+// several there, one is active.
 class InputModule : public Component {
  public:
   // In every frame, active or not, and also without focus.
@@ -22,18 +22,11 @@ class InputModule : public Component {
   // The source on this object; the plain one is added if there is none.
   InputSource& Source();
 
-  // Sends all that this frame of the touch calls for. Its pointer is forgotten when it is over.
-  void ProcessTouch(const Touch& touch);
-  // The same for the mouse and its three buttons. Returns the left button's pointer.
-  PointerEvent& ProcessMouse(const MouseState& mouse);
-  // For a frame without a mouse: it leaves whatever it was over.
-  void ProcessNoMouse();
-
  private:
   Ref<InputSource> _source;
 };
 
-// Follows every finger, each on its own.
+// Follows every finger, each on its own, and the mouse wheel.
 class StandardInputModule : public InputModule {
  public:
   void Process() override;

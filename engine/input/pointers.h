@@ -6,6 +6,9 @@
 // object still hears the end of a press that began in the scene before.
 namespace Korrelo::Pointers {
 
+// The id of the left button. The right and the middle one follow, downwards.
+inline constexpr int kMouse = -1;
+
 // The pointer of that id, moved to the position and with what is under it looked up. The reference
 // stays good until the pointer is forgotten.
 PointerEvent& Track(int pointerId, Vec2 position);
@@ -22,6 +25,11 @@ void Drag(PointerEvent& pointer);
 // Up, click, drop and end drag, with the pointer over that object (or null).
 void Release(PointerEvent& pointer, SceneObject* over);
 void Scroll(PointerEvent& pointer);
+// A finger enters what it lands on before it presses, and leaves everything after it lifts.
+void Land(PointerEvent& pointer);
+void Lift(PointerEvent& pointer);
+// For a frame in between: hover and drag.
+void Follow(PointerEvent& pointer);
 
 // End drag, up, deselect and exit: neither a click nor a drop.
 void Cancel(PointerEvent& pointer);

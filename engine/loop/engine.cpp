@@ -3,7 +3,10 @@
 #include "engine/async/worker.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/input/event_system.h"
+#include "engine/input/input.h"
 #include "engine/particles/particle_emitter.h"
+#include "engine/physics/physics.h"
 #include "engine/render/rendering.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -20,7 +23,10 @@ float unsteppedTime = 0;
 bool isClosing = false;
 
 void HandleWindowEvents() {
-  for (const WindowEvent& event : TheDevice().window->PollEvents()) {
+  Window& window = *TheDevice().window;
+  const std::vector<WindowEvent> events = window.PollEvents();
+  Input::BeginFrame(events, static_cast<float>(window.ScreenSize().y));
+  for (const WindowEvent& event : events) {
     if (const auto* focus = std::get_if<FocusEvent>(&event)) World::AnnounceFocus(focus->hasFocus);
     if (std::holds_alternative<CloseEvent>(event)) isClosing = true;
   }
@@ -30,7 +36,7 @@ void RunFixedSteps() {
   for (unsteppedTime += Time::Delta(); unsteppedTime >= Time::kFixedDelta;
        unsteppedTime -= Time::kFixedDelta) {
     World::FixedUpdate();
-
+    Physics::Step(Time::kFixedDelta);
     Fiber::RunPhase(Phase::FixedStep);
   }
 }
@@ -43,6 +49,7 @@ void RunFrame(float realDelta, Drawing drawing) {
   Time::BeginFrame(realDelta);
 
   HandleWindowEvents();
+  EventSystem::Step();
 
   RunFixedSteps();
 

@@ -19,7 +19,7 @@ class Body : public Component {
   static constexpr float kUsualFriction = 0.4f;  // Walls have it too.
 
   // The enabled ones of active objects, in stable order.
-  static std::vector<Body*> All();
+  static const std::vector<Body*>& All();
 
   // A step as a kinematic body sets both to zero.
   Vec2 velocity;   // Units a second.

@@ -12,7 +12,7 @@ namespace Korrelo {
 class Collider : public Component {
  public:
   // The enabled ones of active objects, in stable order.
-  static std::vector<Collider*> All();
+  static const std::vector<Collider*>& All();
 
   // In the object's own space.
   virtual Shape LocalShape() const = 0;
