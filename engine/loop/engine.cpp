@@ -12,6 +12,7 @@
 #include "engine/scene/world.h"
 #include "engine/skeleton/skeletons.h"
 #include "engine/tween/playback.h"
+#include "engine/ui/layout.h"
 #include "platform/device/clock.h"
 #include "platform/device/device.h"
 #include "platform/device/window.h"
@@ -65,6 +66,7 @@ void RunFrame(float realDelta, Drawing drawing) {
   World::StartPending();
   World::LateUpdate();
   Scenes::ApplyChanges();
+  Layout::Step();
 
   const bool draws = drawing == Drawing::Draw && !TheDevice().window->IsMinimised();
   if (draws) Rendering::DrawFrame();

@@ -64,7 +64,10 @@ Button& AddButton(UiParent parent, std::string name, Sprite sprite, const Placem
 
 Button& AddButton(UiParent parent, std::string name, Color color, const Placement& place,
                   float cornerRadius) {
-  return AddPanel(parent, std::move(name), color, place).Rounded(cornerRadius).Object().Add<Button>();
+  return AddPanel(parent, std::move(name), color, place)
+      .Rounded(cornerRadius)
+      .Object()
+      .Add<Button>();
 }
 
 RowLayout& AddRow(UiParent parent, std::string name, const LineOptions& options,

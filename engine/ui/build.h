@@ -13,8 +13,8 @@
 // can be the parent of the next:
 //
 //   Canvas& canvas = AddCanvas(scene, "Hud");
-//   Image& card = AddPanel(canvas, "Card", kWhite, Place::Centered({0, 0}, {600, 400})).Rounded(40);
-//   AddButton(card, "Close", "ui/close", Place::At(Anchor::kTopRight))
+//   Image& card = AddPanel(canvas, "Card", kWhite, Place::Centered({0, 0}, {600,
+//   400})).Rounded(40); AddButton(card, "Close", "ui/close", Place::At(Anchor::kTopRight))
 //       .onClick.Subscribe(popup, [&popup] { popup.Hide(); });
 namespace Korrelo {
 
@@ -51,8 +51,7 @@ Image& AddPanel(UiParent parent, std::string name, Color color,
                 const Placement& place = Place::Stretch());
 
 // A picture that can be touched a little beyond its edges.
-Button& AddButton(UiParent parent, std::string name, Sprite sprite,
-                  const Placement& place = {});
+Button& AddButton(UiParent parent, std::string name, Sprite sprite, const Placement& place = {});
 // A rounded plate, for a label to be added to.
 Button& AddButton(UiParent parent, std::string name, Color color, const Placement& place,
                   float cornerRadius);

@@ -74,7 +74,7 @@ class LayoutQueue {
     }
     for (const auto& [level, root] : roots) root->_layoutIsStale = true;
     // From the top down, since a rebuild settles everything below it.
-    std::ranges::stable_sort(roots, {}, &std::pair<int, UiRect*>::first);
+    std::ranges::sort(roots, {}, &std::pair<int, UiRect*>::first);
     for (const auto& [level, root] : roots) {
       if (root->_layoutIsStale) Rebuild(*root);
     }

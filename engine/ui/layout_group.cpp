@@ -70,7 +70,9 @@ Extent LinearLayout::MeasureChildren(Axis axis) {
   return total;
 }
 
-void LinearLayout::Arrange(Axis axis) { RunsAlong(axis) ? ArrangeAlong(axis) : ArrangeAcross(axis); }
+void LinearLayout::Arrange(Axis axis) {
+  RunsAlong(axis) ? ArrangeAlong(axis) : ArrangeAcross(axis);
+}
 
 // Every child gets its least length. More room first brings all of them to their preferred
 // lengths together, and what is left then goes to the flexible ones.

@@ -65,7 +65,8 @@ void ScrollView::SetNormalizedPosition(Vec2 position) {
 }
 
 Vec2 ScrollView::ToContentSpace(Vec2 screenPoint) const {
-  const Affine toScreen = Canvas::Over(Object())->View() * content->Object().Parent()->LocalToWorld();
+  const Affine toScreen =
+      Canvas::Over(Object())->View() * content->Object().Parent()->LocalToWorld();
   return toScreen.Inverse().Apply(screenPoint);
 }
 
@@ -86,7 +87,8 @@ void ScrollView::OnDrag(const PointerEvent& event) {
   for (const Axis axis : {kAxisX, kAxisY}) {
     if (!Scrolls(axis)) continue;
     position[axis] = Within(travel, axis, wanted[axis]);
-    if (elastic) position[axis] += Stretched(wanted[axis] - position[axis], Viewport().Size()[axis]);
+    if (elastic)
+      position[axis] += Stretched(wanted[axis] - position[axis], Viewport().Size()[axis]);
   }
   content->SetAnchoredPosition(position);
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/event.h"
+#include "engine/scene/component.h"
+
+namespace Korrelo::Lumeta {
+
+// Turns the back key into one event for the whole app. The first one lives for the whole run; a
+// scene that brings another loses that object.
+class EscapeButtonClickHandler : public Component {
+ public:
+  // The least time between two presses that are passed on, in seconds.
+  static constexpr float FrameDelta = 0.6f;
+
+  // A subscription ends with its owner.
+  static void Subscribe(const Tracked& owner, std::function<void()> action);
+  static void Unsubscribe(const Tracked& owner);
+
+ protected:
+  void OnCreate() override;
+  void OnUpdate() override;
+
+ private:
+  inline static Ref<EscapeButtonClickHandler> _instance;
+  inline static float _frameCounter = 0;
+  inline static Event<> OnBackButtonClicked;
+};
+
+// Makes sure that the back key is heard from now on.
+void AddBackKey(Scene& scene);
+
+}  // namespace Korrelo::Lumeta
