@@ -21,7 +21,8 @@ class SFXController : public Component {
   void OnCreate() override;
 
  private:
-  const SFXData* _sfxData = nullptr;
+  // The resource "SFXData", or the shipped tables when none is registered.
+  SFXData _sfxData;
 };
 
 }  // namespace Korrelo::Lumeta

@@ -27,7 +27,7 @@ class AudioClip {
   float Length() const;
 
  private:
-  friend class Playback;
+  friend class ClipPlayback;
   struct Entry;
 
   const std::string& File() const;

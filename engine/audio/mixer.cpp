@@ -1,27 +1,29 @@
 #include "engine/audio/mixer.h"
 
-#include "engine/audio/playback.h"
+#include "engine/audio/clip_playback.h"
 #include "engine/audio/sound_manager.h"
 #include "platform/device/device.h"
+#include "platform/device/window.h"
 
 namespace Korrelo::Mixer {
 
-void Step(float unscaledSeconds) {
+void Step(float realSeconds) {
   SoundManager::ForgetEndedSounds();
-  TheDevice().sound->Advance(unscaledSeconds);
+  const Device& device = TheDevice();
+  if (!device.sound) return;
+  device.sound->SetSuspended(device.window->IsMinimised());
+  device.sound->Advance(realSeconds);
 }
-
-void SetSuspended(bool suspended) { TheDevice().sound->SetSuspended(suspended); }
 
 std::vector<std::string> TakeStarted() {
   std::vector<std::string> names;
-  for (const AudioClip clip : Playback::TakeStarted()) names.push_back(clip.Name());
+  for (const AudioClip clip : ClipPlayback::TakeStarted()) names.push_back(clip.Name());
   return names;
 }
 
 std::vector<std::string> Playing() {
   std::vector<std::string> names;
-  for (const Playback* playback : Playback::All()) {
+  for (const ClipPlayback* playback : ClipPlayback::All()) {
     if (playback->IsPlaying()) names.push_back(playback->Clip().Name());
   }
   return names;

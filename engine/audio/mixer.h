@@ -6,10 +6,8 @@
 // All that is heard, whoever plays it.
 namespace Korrelo::Mixer {
 
-// Once a frame, after the late updates.
-void Step(float unscaledSeconds);
-// For the time that the app spends in the background.
-void SetSuspended(bool suspended);
+// Once a frame, after the late updates. Nothing is heard while the window is minimised.
+void Step(float realSeconds);
 
 // The names of the clips started since the last call, in order.
 std::vector<std::string> TakeStarted();

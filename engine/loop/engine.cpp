@@ -1,6 +1,7 @@
 #include "engine/loop/engine.h"
 
 #include "engine/async/worker.h"
+#include "engine/audio/mixer.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/input/event_system.h"
@@ -67,6 +68,7 @@ void RunFrame(float realDelta, Drawing drawing) {
   World::LateUpdate();
   Scenes::ApplyChanges();
   Layout::Step();
+  Mixer::Step(realDelta);
 
   const bool draws = drawing == Drawing::Draw && !TheDevice().window->IsMinimised();
   if (draws) Rendering::DrawFrame();

@@ -65,7 +65,7 @@ OpenAlVoice::OpenAlVoice(std::vector<OpenAlVoice*>& sounding, unsigned source, S
   alSourcei(_source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
   if (settings.place) SetPlace(*settings.place);
   SetVolume(settings.volume);
-  SetPitch(settings.pitch);
+  alSourcef(_source, AL_PITCH, std::clamp(settings.pitch, 0.25f, 4.0f));
 
   alGenBuffers(static_cast<ALsizei>(_buffers.size()), _buffers.data());
   for (const ALuint buffer : _buffers) Queue(buffer);
@@ -75,10 +75,6 @@ OpenAlVoice::OpenAlVoice(std::vector<OpenAlVoice*>& sounding, unsigned source, S
 void OpenAlVoice::SetVolume(float volume) {
   _volume = std::clamp(volume, 0.0f, 1.0f);
   if (!HasEnded()) alSourcef(_source, AL_GAIN, _volume);
-}
-
-void OpenAlVoice::SetPitch(float pitch) {
-  if (!HasEnded()) alSourcef(_source, AL_PITCH, std::clamp(pitch, 0.25f, 4.0f));
 }
 
 void OpenAlVoice::SetPlace(const VoicePlace& place) {

@@ -44,7 +44,6 @@ class OpenAlVoice final : public Voice {
   ~OpenAlVoice() override { End(); }
 
   void SetVolume(float volume) override;
-  void SetPitch(float pitch) override;
   void SetPlace(const VoicePlace& place) override;
   void SetPaused(bool paused) override;
   bool HasEnded() const override { return _sounding == nullptr; }

@@ -14,8 +14,6 @@ struct VoicePlace {
   Vec2 fromListener;
   float minDistance = 1;
   float maxDistance = 500;
-
-  bool operator==(const VoicePlace&) const = default;
 };
 
 struct VoiceSettings {
@@ -34,7 +32,6 @@ class Voice {
   virtual ~Voice() = default;
 
   virtual void SetVolume(float volume) = 0;
-  virtual void SetPitch(float pitch) = 0;
   virtual void SetPlace(const VoicePlace& place) = 0;
   virtual void SetPaused(bool paused) = 0;
   // False while it is paused.

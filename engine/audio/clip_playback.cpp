@@ -1,4 +1,4 @@
-#include "engine/audio/playback.h"
+#include "engine/audio/clip_playback.h"
 
 #include <utility>
 
@@ -11,7 +11,7 @@ namespace {
 constexpr std::size_t kMostRemembered = 4096;
 
 struct Record {
-  std::vector<const Playback*> all;
+  std::vector<const ClipPlayback*> all;
   std::deque<AudioClip> started;
 };
 
@@ -23,7 +23,7 @@ Record& TheRecord() {
 
 }  // namespace
 
-Playback::Playback(AudioClip clip, const VoiceSettings& settings) : _clip(clip) {
+ClipPlayback::ClipPlayback(AudioClip clip, const VoiceSettings& settings) : _clip(clip) {
   if (clip.Length() == 0) return;
   _voice = TheDevice().sound->Play(clip.File(), settings);
   Record& record = TheRecord();
@@ -32,22 +32,22 @@ Playback::Playback(AudioClip clip, const VoiceSettings& settings) : _clip(clip) 
   if (record.started.size() > kMostRemembered) record.started.pop_front();
 }
 
-Playback::~Playback() { std::erase(TheRecord().all, this); }
+ClipPlayback::~ClipPlayback() { std::erase(TheRecord().all, this); }
 
-const std::vector<const Playback*>& Playback::All() { return TheRecord().all; }
+const std::vector<const ClipPlayback*>& ClipPlayback::All() { return TheRecord().all; }
 
-std::deque<AudioClip> Playback::TakeStarted() { return std::exchange(TheRecord().started, {}); }
+std::deque<AudioClip> ClipPlayback::TakeStarted() { return std::exchange(TheRecord().started, {}); }
 
-void Playback::SetPaused(bool paused) {
+void ClipPlayback::SetPaused(bool paused) {
   _paused = paused;
   if (_voice) _voice->SetPaused(paused);
 }
 
-void Playback::SetVolume(float volume) {
+void ClipPlayback::SetVolume(float volume) {
   if (_voice) _voice->SetVolume(volume);
 }
 
-void Playback::SetPlace(const VoicePlace& place) {
+void ClipPlayback::SetPlace(const VoicePlace& place) {
   if (_voice) _voice->SetPlace(place);
 }
 

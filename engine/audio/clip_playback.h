@@ -11,14 +11,14 @@ namespace Korrelo {
 
 // One playing of a clip, from when it is made until it ends or is destroyed. Both the audio
 // sources and the sound manager play through it, so it knows all that is heard.
-class Playback {
+class ClipPlayback {
  public:
-  Playback(AudioClip clip, const VoiceSettings& settings);
-  Playback(const Playback&) = delete;
-  ~Playback();
+  ClipPlayback(AudioClip clip, const VoiceSettings& settings);
+  ClipPlayback(const ClipPlayback&) = delete;
+  ~ClipPlayback();
 
   // Oldest first.
-  static const std::vector<const Playback*>& All();
+  static const std::vector<const ClipPlayback*>& All();
   // The latest clips that were started since the last call.
   static std::deque<AudioClip> TakeStarted();
 
