@@ -54,7 +54,7 @@ std::string LookUp(std::string_view code, std::string_view term) {
 
 // What is put in is not searched again, so no text can expand for ever.
 template <class ValueOf>
-void FillTags(std::string& text, std::string_view prefix, ValueOf valueOf) {
+void Fill(std::string& text, std::string_view prefix, ValueOf valueOf) {
   for (std::size_t begin = text.find(prefix); begin != text.npos;) {
     const std::size_t end = text.find(']', begin);
     if (end == text.npos) return;
@@ -94,11 +94,14 @@ std::string Translate(std::string_view term, const Texts& parameters) {
 }
 
 std::string TranslateInto(std::string_view code, std::string_view term, const Texts& parameters) {
-  std::string text = LookUp(code, term);
-  FillTags(text, kTermTagPrefix, [&](const std::string& other) { return LookUp(code, other); });
-  FillTags(text, kParameterTagPrefix, [&](const std::string& name) -> std::string {
+  return FillTags(LookUp(code, term), code, parameters);
+}
+
+std::string FillTags(std::string text, std::string_view code, const Texts& parameters) {
+  Fill(text, kTermTagPrefix, [&](const std::string& other) { return LookUp(code, other); });
+  Fill(text, kParameterTagPrefix, [&](const std::string& name) -> std::string {
     if (parameters.contains(name)) return parameters.at(name);
-    ReportFaultOnce(fmt::format("The term \"{}\" was not given its \"{}\"", term, name));
+    ReportFaultOnce(fmt::format("A text was not given its parameter \"{}\"", name));
     return {};
   });
   return text;

@@ -38,6 +38,8 @@ std::string LanguageCodeOf(std::string_view name);
 std::string Translate(std::string_view term, const Texts& parameters = {});
 std::string TranslateInto(std::string_view code, std::string_view term,
                           const Texts& parameters = {});
+// The term and parameter tags of any text. A parameter that is not given is a fault.
+std::string FillTags(std::string text, std::string_view code, const Texts& parameters);
 bool HasTerm(std::string_view term);
 std::string AppName(std::string_view code);
 // What a language's own file holds. It is read when first needed.
