@@ -12,6 +12,13 @@ namespace {
 
 // Clear pixels around an element's ink, so that its edge stays smooth when it turns.
 constexpr float kInkMargin = 2;
+// Ink that is said to lie further than this outside its shapes is measured again.
+constexpr float kUsualOverhang = 30;
+constexpr float kMeasuringStep = 2;
+
+Rect ToRect(const RsvgRectangle& box) {
+  return {{box.x, box.y}, {box.x + box.width, box.y + box.height}};
+}
 
 void ThrowIfSet(GError* error) {
   if (!error) return;
@@ -53,12 +60,22 @@ Rect SvgFile::BoxOf(const std::string& id) const {
   if (id.empty()) return {{0, 0}, _size};
   const RsvgRectangle viewport{0, 0, _size.x, _size.y};
   RsvgRectangle ink{};
+  RsvgRectangle shapes{};
   GError* error = nullptr;
-  rsvg_handle_get_geometry_for_layer(_handle.get(), ("#" + id).c_str(), &viewport, &ink, nullptr,
+  rsvg_handle_get_geometry_for_layer(_handle.get(), ("#" + id).c_str(), &viewport, &ink, &shapes,
                                      &error);
   ThrowIfSet(error);
   if (ink.width <= 0 || ink.height <= 0) throw std::runtime_error("it draws nothing");
-  return Rect{{ink.x, ink.y}, {ink.x + ink.width, ink.y + ink.height}}.Grown(kInkMargin);
+  const Rect box = ToRect(ink).Grown(kInkMargin);
+  const Rect usual = ToRect(shapes).Grown(kUsualOverhang);
+  if (usual.Contains(box.min) && usual.Contains(box.max)) return box;
+
+  // The ink reported for some slanting strokes reaches to the origin of their coordinates.
+  const IVec2 size = IVec2(box.Size() / kMeasuringStep) + 1;
+  const Vec2 step = box.Size() / Vec2(size);
+  Bitmap drawn = Render(id, box, size);
+  const Vec2 corner = box.min + Vec2(Bitmaps::Trim(drawn)) * step;
+  return {corner, corner + Vec2(drawn.size) * step};
 }
 
 std::optional<Vec2> SvgFile::PivotOf(const std::string& id) const {
