@@ -4,6 +4,8 @@
 #include "app/actions/actions.h"
 #include "engine/core/time.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_rect.h"
 
 namespace CommonDragAndDropSystem {
 
@@ -59,6 +61,11 @@ Routine Actions::MoveOverSeconds(Ref<SceneObject> object, Vec2 end, float second
                      Lerp<Vec2>);
 }
 
+Routine Actions::MoveOverSecondsByRectTransform(Ref<SceneObject> object, Vec2 end, float seconds) {
+  return OverSeconds(Find<UiRect>(object), &UiRect::AnchoredPosition, &UiRect::SetAnchoredPosition,
+                     end, seconds, Lerp<Vec2>);
+}
+
 Routine Actions::ScaleOverSeconds(Ref<SceneObject> object, Vec2 end, float seconds) {
   return OverSeconds<SceneObject, Vec2>(object, &SceneObject::Scale, &SceneObject::SetScale, end,
                                         seconds, Lerp<Vec2>);
@@ -88,8 +95,16 @@ Routine Actions::MoveByXOverSpeed(Ref<SceneObject> object, float x, float speed)
   }
 }
 
+Routine Actions::ChangeColorOverTime(Ref<Image> image, Color end, float duration) {
+  return Recolor(image, end, duration);
+}
+
 Routine Actions::ChangeColorOverTime(Ref<SceneObject> spriteObject, Color end, float duration) {
   return Recolor(Find<SpriteRenderer>(spriteObject), end, duration);
+}
+
+Routine Actions::FadeOverTime(Ref<Image> image, float opacity, float duration) {
+  return Fade(image, opacity, duration);
 }
 
 Routine Actions::FadeOverTime(Ref<SpriteRenderer> sprite, float opacity, float duration) {
