@@ -7,8 +7,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <mutex>
 #include <stdexcept>
 
 #include "engine/audio/mixer.h"
@@ -17,24 +15,21 @@
 #include "engine/render/rendering.h"
 #include "platform/base/log.h"
 #include "platform/desktop/desktop_device.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/scratch_folder.h"
 #include "tools/drive/driver.h"
 
 namespace Korrelo {
 namespace {
 
 constexpr std::uint64_t kSeed = 1;
+constexpr std::size_t kLinesShown = 100;
 constexpr const char* kLocale = "en-US";
 // Real time. Generous, since a busy machine must not turn an answer into a stall.
 constexpr auto kNetworkPatience = 5s;
 
 int FramesIn(std::chrono::duration<double> time) {
   return std::lround(time.count() * Driver::kFramesPerSecond);
-}
-
-std::string MakeTemporaryFolder() {
-  std::string path = std::filesystem::temp_directory_path() / "lumeta-test-XXXXXX";
-  if (!mkdtemp(path.data())) throw std::runtime_error("Cannot make a folder like " + path);
-  return path;
 }
 
 std::unique_ptr<Driver> StartDriver(const RunOptions& options) {
@@ -45,53 +40,24 @@ std::unique_ptr<Driver> StartDriver(const RunOptions& options) {
 
 }  // namespace
 
-// The log's lines, which any thread may add to.
-class EngineTest::Journal {
- public:
-  Journal() {
-    Log::SetListener([this](Log::Level, std::string_view line) {
-      const std::scoped_lock hold(_lock);
-      _lines.emplace_back(line);
-    });
-  }
-  ~Journal() { Log::SetListener({}); }
-
-  int Count(std::string_view text) {
-    const std::scoped_lock hold(_lock);
-    return std::ranges::count_if(_lines,
-                                 [&](const auto& line) { return line.find(text) != line.npos; });
-  }
-
-  void PrintLast(std::size_t count) {
-    const std::scoped_lock hold(_lock);
-    for (std::size_t i = _lines.size() - std::min(count, _lines.size()); i < _lines.size(); ++i) {
-      std::printf("log: %s\n", _lines[i].c_str());
-    }
-  }
-
- private:
-  std::mutex _lock;
-  std::vector<std::string> _lines;
-};
-
 EngineTest::EngineTest()
-    : _journal(std::make_unique<Journal>()),
-      _temporaryFolder(MakeTemporaryFolder()),
-      _options{.locale = kLocale, .seed = kSeed, .dataDir = _temporaryFolder},
+    : _capture(std::make_unique<LogCapture>()),
+      _folder(std::make_unique<ScratchFolder>()),
+      _options{.locale = kLocale, .seed = kSeed, .dataDir = _folder->Path()},
       _driver(StartDriver(_options)) {}
 
-EngineTest::~EngineTest() {
-  _driver.reset();
-  std::error_code ignored;
-  std::filesystem::remove_all(_temporaryFolder, ignored);
-}
+EngineTest::~EngineTest() = default;
 
 void EngineTest::TearDown() { FinishRun(); }
 
 void EngineTest::FinishRun() {
   Quit();
   EXPECT_EQ(FaultCount(), _expectedFaults) << "See the errors above.";
-  if (HasFailure()) _journal->PrintLast(100);
+  if (!HasFailure()) return;
+  const std::vector<std::string>& lines = LogLines();
+  for (std::size_t i = lines.size() - std::min(kLinesShown, lines.size()); i < lines.size(); ++i) {
+    std::printf("log: %s\n", lines[i].c_str());
+  }
 }
 
 void EngineTest::Configure(const RunOptions& options) {
@@ -233,7 +199,15 @@ void EngineTest::ForgetSounds() {
   _sounds.clear();
 }
 
-int EngineTest::TimesLogged(std::string_view text) const { return _journal->Count(text); }
+const std::vector<std::string>& EngineTest::LogLines() {
+  std::ranges::move(_capture->Take(), std::back_inserter(_log));
+  return _log;
+}
+
+int EngineTest::TimesLogged(std::string_view text) {
+  return std::ranges::count_if(LogLines(),
+                               [text](const auto& line) { return line.find(text) != line.npos; });
+}
 
 std::vector<OutboxEntry> EngineTest::Outbox(std::string_view kind) {
   std::ranges::move(Services().GetOutbox().Take(), std::back_inserter(_outbox));

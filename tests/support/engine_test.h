@@ -25,6 +25,8 @@ using namespace std::chrono_literals;
 class DesktopServices;
 class Driver;
 class HeadlessWindow;
+class LogCapture;
+class ScratchFolder;
 class VirtualClock;
 struct PhoneProfile;
 
@@ -105,9 +107,10 @@ class EngineTest : public testing::Test {
   std::vector<std::string> SoundsPlayed();
   std::vector<std::string> SoundsPlaying() const;
   void ForgetSounds();
+  const std::vector<std::string>& LogLines();
   // How many lines of the log contain the text.
-  int TimesLogged(std::string_view text) const;
-  bool Logged(std::string_view text) const { return TimesLogged(text) > 0; }
+  int TimesLogged(std::string_view text);
+  bool Logged(std::string_view text) { return TimesLogged(text) > 0; }
   // All that the device's services have been handed, or all of one kind.
   std::vector<OutboxEntry> Outbox(std::string_view kind = {});
   // These draw the screen, which takes a while.
@@ -127,16 +130,15 @@ class EngineTest : public testing::Test {
   PhoneProfile& Profile();
 
  private:
-  class Journal;
-
   void FinishRun();
   void SendFinger(FingerEvent::Kind kind, int finger, Vec2 position);
 
-  std::unique_ptr<Journal> _journal;
-  std::string _temporaryFolder;
+  std::unique_ptr<LogCapture> _capture;
+  std::unique_ptr<ScratchFolder> _folder;
   RunOptions _options;
   std::unique_ptr<Driver> _driver;
   std::map<int, Vec2> _fingers;
+  std::vector<std::string> _log;
   std::vector<std::string> _sounds;
   std::vector<OutboxEntry> _outbox;
   int _expectedFaults = 0;
