@@ -15,7 +15,8 @@ namespace Korrelo {
 // Hands out services by type. It makes each once, on first use, and owns it until the scope ends.
 //
 //   builder.Register<Oven, IOven>();
-//   builder.Register<Baker>([](Container& c) { return std::make_unique<Baker>(c.Resolve<IOven>()); });
+//   builder.Register<Baker>([](Container& c) { return std::make_unique<Baker>(c.Resolve<IOven>());
+//   });
 class Container final : public Tracked {
  public:
   template <class T>

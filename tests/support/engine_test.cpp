@@ -139,33 +139,33 @@ void EngineTest::SendFinger(FingerEvent::Kind kind, int finger, Vec2 position) {
   Send(FingerEvent{kind, finger, position});
 }
 
-void EngineTest::Press(const Place& place, int finger) {
-  SendFinger(FingerEvent::Kind::Down, finger, place.OnScreen());
+void EngineTest::Press(const Spot& spot, int finger) {
+  SendFinger(FingerEvent::Kind::Down, finger, spot.OnScreen());
 }
 
-void EngineTest::MoveTo(const Place& place, int finger) {
-  SendFinger(FingerEvent::Kind::Move, finger, place.OnScreen());
+void EngineTest::MoveTo(const Spot& spot, int finger) {
+  SendFinger(FingerEvent::Kind::Move, finger, spot.OnScreen());
 }
 
 void EngineTest::Release(int finger) {
   SendFinger(FingerEvent::Kind::Up, finger, _fingers.at(finger));
 }
 
-void EngineTest::Tap(const Place& place, int finger) {
-  Press(place, finger);
+void EngineTest::Tap(const Spot& spot, int finger) {
+  Press(spot, finger);
   Release(finger);
 }
 
-void EngineTest::SlideTo(const Place& place, int finger, Duration time) {
+void EngineTest::SlideTo(const Spot& spot, int finger, Duration time) {
   const Vec2 from = _fingers.at(finger);
-  const Vec2 to = place.OnScreen();
+  const Vec2 to = spot.OnScreen();
   const int frames = std::max(FramesIn(time), 1);
   for (int frame = 1; frame <= frames; ++frame) {
     SendFinger(FingerEvent::Kind::Move, finger, Lerp(from, to, static_cast<float>(frame) / frames));
   }
 }
 
-void EngineTest::Drag(const Place& from, const Place& to, int finger) {
+void EngineTest::Drag(const Spot& from, const Spot& to, int finger) {
   Press(from, finger);
   SlideTo(to, finger);
   Advance(100ms);
@@ -220,8 +220,8 @@ void EngineTest::Screenshot(const std::string& file) {
   EXPECT_TRUE(_driver->SaveScreenshot(file)) << "Cannot write " << file;
 }
 
-Color EngineTest::ColorAt(const Place& place) {
-  return Rendering::Capture().PixelAt(IVec2(place.OnScreen()));
+Color EngineTest::ColorAt(const Spot& spot) {
+  return Rendering::Capture().PixelAt(IVec2(spot.OnScreen()));
 }
 
 HeadlessWindow& EngineTest::GetWindow() { return _driver->GetWindow(); }

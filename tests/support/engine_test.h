@@ -15,7 +15,7 @@
 #include "platform/desktop/run_options.h"
 #include "platform/device/window.h"
 #include "tests/support/matchers.h"
-#include "tests/support/place.h"
+#include "tests/support/spot.h"
 #include "tools/drive/sighting.h"
 
 namespace Korrelo {
@@ -72,14 +72,14 @@ class EngineTest : public testing::Test {
 
   // Playing. Each of the first three is one frame.
 
-  void Press(const Place& place, int finger = 0);
-  void MoveTo(const Place& place, int finger = 0);
+  void Press(const Spot& spot, int finger = 0);
+  void MoveTo(const Spot& spot, int finger = 0);
   void Release(int finger = 0);
-  void Tap(const Place& place, int finger = 0);
+  void Tap(const Spot& spot, int finger = 0);
   // Moves a finger that is down there in a straight line.
-  void SlideTo(const Place& place, int finger = 0, Duration time = 200ms);
+  void SlideTo(const Spot& spot, int finger = 0, Duration time = 200ms);
   // Press, slide, rest for a moment, release.
-  void Drag(const Place& from, const Place& to, int finger = 0);
+  void Drag(const Spot& from, const Spot& to, int finger = 0);
   void PressKey(Key key);
   void PressBack() { PressKey(Key::Back); }
   void SetFocus(bool hasFocus);
@@ -115,7 +115,7 @@ class EngineTest : public testing::Test {
   std::vector<OutboxEntry> Outbox(std::string_view kind = {});
   // These draw the screen, which takes a while.
   void Screenshot(const std::string& file);
-  Color ColorAt(const Place& place);
+  Color ColorAt(const Spot& spot);
 
   // The test is to end with exactly this many faults.
   void ExpectFaults(int count) { _expectedFaults = count; }

@@ -79,8 +79,8 @@ TEST_F(Injection, AChildScopeIsWiredFromBothScopesAndEndsWithItsScene) {
   Advance(1500ms);
   Open();
   Advance(2s);
-  EXPECT_THAT(story, ElementsAre("read one", "read two", "closed at two", "disposed two",
-                                 "disposed one"));
+  EXPECT_THAT(story,
+              ElementsAre("read one", "read two", "closed at two", "disposed two", "disposed one"));
 }
 
 TEST_F(Injection, AMissingOrCircularServiceIsAnError) {

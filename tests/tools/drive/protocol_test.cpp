@@ -24,10 +24,10 @@ class Protocol : public EngineTest {
 
 TEST_F(Protocol, ABadCommandIsAnsweredAndRunsNoFrame) {
   Open();
-  for (const char* line : {"", "dance", "step", "step -1", "step 2x", "step 1 2", "down 0 1",
-                           "down -1 1 1", "move 0 nan 1", "up 0 1e30 1", "key a", "key AB",
-                           "focus maybe", "resize 0 10", "resize 99999 10", "shot", "quit now",
-                           "\xff\xfe"}) {
+  for (const char* line :
+       {"", "dance", "step", "step -1", "step 2x", "step 1 2", "down 0 1", "down -1 1 1",
+        "move 0 nan 1", "up 0 1e30 1", "key a", "key AB", "focus maybe", "resize 0 10",
+        "resize 99999 10", "shot", "quit now", "\xff\xfe"}) {
     const Json answer = Ask(line);
     EXPECT_TRUE(answer.contains("error")) << line;
     EXPECT_EQ(answer["frame"], 1) << line;
@@ -37,8 +37,9 @@ TEST_F(Protocol, ABadCommandIsAnsweredAndRunsNoFrame) {
 
 TEST_F(Protocol, FindAndFingersCountPixelsFromTheTopLeft) {
   Open([](Scene& scene) {
-    auto& picture = scene.AddObject("red thing", {1, 2}).Add<SpriteRenderer>(
-        Sprite(Texture::Solid({200, 100}, Color::Hex(0xFF0000))), 7);
+    auto& picture =
+        scene.AddObject("red thing", {1, 2})
+            .Add<SpriteRenderer>(Sprite(Texture::Solid({200, 100}, Color::Hex(0xFF0000))), 7);
     picture.SetAlpha(0.5f);
     scene.AddObject("area", {-1, 0}).Add<BoxCollider>(Vec2(2, 2));
     scene.AddObject("red but inactive").SetActive(false);

@@ -26,16 +26,16 @@ SceneObject* ActiveObjectNamed(std::string_view name);
 
 // Where a finger goes: an object (by name too), a point of the world, or a Pixel. An object is
 // touched at its position, or in the middle of its picture when its position lies at the rim.
-class Place {
+class Spot {
  public:
-  Place(const char* name) : Place(ObjectNamed(name)) {}
-  Place(const std::string& name) : Place(ObjectNamed(name)) {}
-  Place(SceneObject& object);
-  Place(Component& component);
+  Spot(const char* name) : Spot(ObjectNamed(name)) {}
+  Spot(const std::string& name) : Spot(ObjectNamed(name)) {}
+  Spot(SceneObject& object);
+  Spot(Component& component);
   template <class T>
-  Place(const Ref<T>& target) : Place(*target) {}
-  Place(Vec2 worldPoint) : _where(worldPoint) {}
-  Place(Pixel pixel) : _where(pixel) {}
+  Spot(const Ref<T>& target) : Spot(*target) {}
+  Spot(Vec2 worldPoint) : _where(worldPoint) {}
+  Spot(Pixel pixel) : _where(pixel) {}
 
   // Pixels from the top left, as things are now.
   Vec2 OnScreen() const;

@@ -1,4 +1,4 @@
-#include "tests/support/place.h"
+#include "tests/support/spot.h"
 
 #include <stdexcept>
 
@@ -43,11 +43,11 @@ SceneObject& ObjectNamed(std::string_view name) {
   throw std::runtime_error("There is no object named " + std::string(name));
 }
 
-Place::Place(SceneObject& object) : _where(Ref(object)) {}
+Spot::Spot(SceneObject& object) : _where(Ref(object)) {}
 
-Place::Place(Component& component) : Place(component.Object()) {}
+Spot::Spot(Component& component) : Spot(component.Object()) {}
 
-Vec2 Place::OnScreen() const {
+Vec2 Spot::OnScreen() const {
   if (const auto* pixel = std::get_if<Pixel>(&_where)) return {pixel->x, pixel->y};
   if (const auto* point = std::get_if<Vec2>(&_where)) {
     return FlipScreenY(Camera::MainView().Apply(*point));
