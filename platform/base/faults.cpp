@@ -42,6 +42,9 @@ int FaultCount() { return faultCount; }
 }  // namespace Korrelo
 
 // Asked by the leak checker of a sanitized build. Fontconfig links its tables by offsets, which the
-// checker cannot follow, so what it keeps for the whole run looks lost.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// checker cannot follow, so what it keeps for the whole run looks lost. Mesa's driver has been
+// unloaded by then, and with it both its name and the pointers to what it keeps.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\nleak:<unknown module>\n";
+}
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }

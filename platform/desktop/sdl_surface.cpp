@@ -43,7 +43,11 @@ T* OrThrow(T* made) {
 
 struct SdlSurface::Video {
   ~Video() {
-    if (renderer) SDL_DestroyRenderer(renderer);
+    if (renderer) {
+      // Destroyed while it draws on a texture, the renderer leaks the commands that end that.
+      SDL_SetRenderTarget(renderer, nullptr);
+      SDL_DestroyRenderer(renderer);
+    }
     if (window) SDL_DestroyWindow(window);
     SDL_Quit();
   }
