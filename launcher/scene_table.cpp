@@ -1,3 +1,4 @@
+#include "devtools/sound_test/scenes.h"
 #include "engine/scene/scenes.h"
 #include "launcher/game_table.h"
 #include "launcher/launch.h"
@@ -6,6 +7,9 @@ namespace Korrelo::Lumeta {
 
 void RegisterScenes() {
   for (const auto& [name, build] : GameScenes()) Scenes::Register(name, build);
+
+  Scenes::Register("AudioTest", BuildAudioTestScene);
+  Scenes::Register("GameTest", BuildGameTestScene);
 }
 
 }  // namespace Korrelo::Lumeta
