@@ -83,7 +83,13 @@ std::optional<Vec2> SvgFile::PivotOf(const std::string& id) const {
   char* rest = nullptr;
   const double x = g_ascii_strtod(value.c_str(), &rest);
   if (rest == value.c_str()) return std::nullopt;
-  return Vec2(x, g_ascii_strtod(rest + (*rest == ','), nullptr));
+  // It is written in the shapes' coordinates, which begin at the view box's corner.
+  gboolean hasViewBox = false;
+  RsvgRectangle viewBox{};
+  rsvg_handle_get_intrinsic_dimensions(_handle.get(), nullptr, nullptr, nullptr, nullptr,
+                                       &hasViewBox, &viewBox);
+  const Vec2 corner = hasViewBox ? Vec2(viewBox.x, viewBox.y) : Vec2{};
+  return Vec2(x, g_ascii_strtod(rest + (*rest == ','), nullptr)) - corner;
 }
 
 Bitmap SvgFile::Render(const std::string& id, const Rect& box, IVec2 size) const {
