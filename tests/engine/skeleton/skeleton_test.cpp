@@ -183,8 +183,9 @@ TEST_F(SkeletonTest, PartsAreDrawnInOrderInTheirSkinAndTint) {
 
 TEST_F(SkeletonTest, OnACanvasTheRigFitsItsRectangleAndPlays) {
   Canvas& canvas = AddCanvas(Scenes::Active(), "Canvas", {.referenceSize = {1280, 800}});
-  auto& crane =
-      AddRect(canvas, "Crane", Place::Centered({0, 0}, {500, 800})).Object().Add<UiSkeleton>(kCrane);
+  auto& crane = AddRect(canvas, "Crane", Place::Centered({0, 0}, {500, 800}))
+                    .Object()
+                    .Add<UiSkeleton>(kCrane);
   Step();
   const Vec2 start = crane.BonePosition("mast");
   EXPECT_THAT(start - crane.Object().Position(), IsNear(Vec2{-200, -200}, 5));
