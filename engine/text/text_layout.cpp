@@ -22,16 +22,18 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box)
   const TextMargin& margin = style.margin;
   const Vec2 margins{margin.left + margin.right, margin.top + margin.bottom};
   const Vec2 room = box - margins;
+  // A box without a width only marks the point that the lines are aligned to.
+  if (box.x <= 0) _style.wrap = _style.ellipsis = false;
 
   ChooseSize(room);
   _lineCount = static_cast<int>(_shaped->Lines().size());
-  if (_overflows && (style.wrap || style.ellipsis) && std::isfinite(room.x)) {
-    const int lines = style.wrap ? LinesWithin(room.y) : 1;
+  if (_overflows && (_style.wrap || _style.ellipsis) && std::isfinite(room.x)) {
+    const int lines = _style.wrap ? LinesWithin(room.y) : 1;
     _shaped->Break({.width = (room.x + kSlack) / _fontSize,
                     .insideWords = true,
-                    .maxLines = style.ellipsis ? lines : 0});
+                    .maxLines = _style.ellipsis ? lines : 0});
     _lineCount = static_cast<int>(_shaped->Lines().size());
-    if (style.ellipsis) _lineCount = std::min(_lineCount, lines);
+    if (_style.ellipsis) _lineCount = std::min(_lineCount, lines);
   }
   _size = Vec2{_shaped->Width() * _fontSize, HeightOf(_lineCount)} + margins;
   Place(room);
