@@ -1,8 +1,9 @@
 #include "launcher/launch.h"
+#include "menu/localization/correction_of_localization.h"
 
 namespace Korrelo::Lumeta {
 
 // What must have happened before the first scene loads.
-void RunStartHooks() {}
+void RunStartHooks() { CorrectionOfLocalization::ApplyLocalizationCorrectionsBeforeSceneLoad(); }
 
 }  // namespace Korrelo::Lumeta
