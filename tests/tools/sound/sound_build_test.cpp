@@ -102,10 +102,11 @@ TEST(ShippedSounds, AreNeitherLoudNorLate) {
     if (!entry.is_regular_file()) continue;
     ++count;
     Wave wave = Wave::Read(entry.path());
-    EXPECT_LE(Decibels(wave.Peak()), -5.9f) << entry.path();
+    const float peak = Decibels(wave.Peak());
+    EXPECT_LE(peak, -5.9f) << entry.path();
     if (wave.channels == 2) continue;  // Music may begin softly.
     wave.samples.resize(FramesIn(0.01));
-    EXPECT_GT(wave.Peak(), 0.001f) << entry.path();
+    EXPECT_GT(Decibels(wave.Peak()), peak - 40) << entry.path();
   }
   EXPECT_GT(count, 0);
 }
