@@ -16,6 +16,7 @@
 #include "engine/ui/layout.h"
 #include "platform/device/clock.h"
 #include "platform/device/device.h"
+#include "platform/device/preferences.h"
 #include "platform/device/window.h"
 
 namespace Korrelo::Engine {
@@ -24,12 +25,18 @@ namespace {
 float unsteppedTime = 0;
 bool isClosing = false;
 
+void ChangeFocus(bool hasFocus) {
+  World::AnnounceFocus(hasFocus);
+  // A phone may end an app in the background without notice.
+  if (!hasFocus) TheDevice().preferences->Save();
+}
+
 void HandleWindowEvents() {
   Window& window = *TheDevice().window;
   const std::vector<WindowEvent> events = window.PollEvents();
   Input::BeginFrame(events, static_cast<float>(window.ScreenSize().y));
   for (const WindowEvent& event : events) {
-    if (const auto* focus = std::get_if<FocusEvent>(&event)) World::AnnounceFocus(focus->hasFocus);
+    if (const auto* focus = std::get_if<FocusEvent>(&event)) ChangeFocus(focus->hasFocus);
     if (std::holds_alternative<CloseEvent>(event)) isClosing = true;
   }
 }
