@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdlib>
 #include <list>
 #include <mutex>
 #include <thread>
@@ -92,6 +93,10 @@ class Exchange {
     Set(CURLOPT_MAXREDIRS, kMaxRedirects);
     Set(CURLOPT_ACCEPT_ENCODING, "");
     Set(CURLOPT_NOSIGNAL, 1L);
+    // A proxy cannot reach a server on this machine. The user's own list of exceptions holds.
+    if (!std::getenv("no_proxy") && !std::getenv("NO_PROXY")) {
+      Set(CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    }
     // Or giving up would wait for a name look-up that hangs.
     Set(CURLOPT_QUICK_EXIT, 1L);
     Set(CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(0.0f, request.timeoutSeconds) * 1000));

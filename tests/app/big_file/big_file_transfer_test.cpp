@@ -15,7 +15,8 @@ class BigFileTransferTest : public EngineTest {
   BigFileTransferTest() { Open().AddObject("Writer").Add<BigFileTransfer>(); }
 
   void Write(std::optional<std::string> bytes, const std::string& target) {
-    BigFileTransfer::WriteAllBytesAsync(bytes, target, [this](bool ok) { ++(ok ? saved : failed); });
+    BigFileTransfer::WriteAllBytesAsync(bytes, target,
+                                        [this](bool ok) { ++(ok ? saved : failed); });
   }
 
   const std::string path = Disk().PersistentFolder() + "/big";

@@ -33,7 +33,7 @@ class SafeAreaTest : public EngineTest {
 TEST_F(SafeAreaTest, ARectangleAndTheOverlayFollowTheNotchThroughATurn) {
   UiRect& page = AddRect(AddCanvas(Open(), "Canvas"), "Page");
   page.Object().Add<SafeArea>();
-  const Ref<UiRect> tint = UiRect::Of(SafeAreaVisualizer::CreateVisualizer().Object());
+  const Ref<UiRect> tint = SafeAreaVisualizer::CreateVisualizer().Object().Require<UiRect>();
   Step();
   ExpectCovers(page, upright);
   ExpectCovers(*tint, upright);

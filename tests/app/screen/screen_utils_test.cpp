@@ -20,11 +20,9 @@ TEST_F(ScreenUtilsTest, TellsDevicesAndScreensApart) {
   } cases[] = {
       {{2480, 1600}, 264, Tablet, Tablet, true},  // 1.55 exactly
       {{2052, 1080}, 400, Phone, Phone, false},   // 1.9 exactly
-      {{1080, 2400}, 400, Phone, LongPhone, false},
-      {{2560, 1600}, 300, Tablet, Phone, true},
+      {{1080, 2400}, 400, Phone, LongPhone, false}, {{2560, 1600}, 300, Tablet, Phone, true},
       {{1920, 1080}, 314, Phone, Phone, false},  // Seven inches, but long.
-      {{1024, 768}, 300, Phone, Tablet, true},
-      {{1024, 768}, 0, Tablet, Tablet, true},
+      {{1024, 768}, 300, Phone, Tablet, true},      {{1024, 768}, 0, Tablet, Tablet, true},
   };
   for (const auto& [size, dpi, device, screen, isIpad] : cases) {
     SCOPED_TRACE(ToString(Vec2(size)));
