@@ -4,7 +4,7 @@
 #include "app/web/web_request_extensions.h"
 #include "platform/desktop/desktop_services.h"
 #include "tests/support/engine_test.h"
-#include "tests/support/loopback_server.h"
+#include "tools/server/loopback_server.h"
 
 namespace Korrelo::Lumeta {
 namespace {
@@ -45,8 +45,8 @@ TEST_F(WebTest, AGetGivesItsTextOrSaysWhyNot) {
 }
 
 TEST_F(WebTest, APostSendsJson) {
-  server.Routes().Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
-    response.body = request.get_header_value("Content-Type") + " " + request.body;
+  server.Post("/echo", [](const ServerRequest& request) {
+    return ServerReply{request.headers.at("content-type") + " " + request.body};
   });
   for (const char* path : {"/echo", "/absent"}) {
     requester.SendPostRequest(server.Url(path), R"({"a":"é"})");

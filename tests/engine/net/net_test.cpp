@@ -3,7 +3,7 @@
 #include "engine/device/disk.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/eventually.h"
-#include "tests/support/loopback_server.h"
+#include "tools/server/loopback_server.h"
 
 namespace Korrelo {
 namespace {

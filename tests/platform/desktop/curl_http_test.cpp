@@ -5,8 +5,8 @@
 #include "platform/desktop/desktop_files.h"
 #include "platform/desktop/desktop_services.h"
 #include "tests/support/eventually.h"
-#include "tests/support/loopback_server.h"
 #include "tests/support/scratch_folder.h"
+#include "tools/server/loopback_server.h"
 
 namespace Korrelo {
 namespace {
@@ -33,9 +33,9 @@ class CurlHttpTest : public testing::Test {
 };
 
 TEST_F(CurlHttpTest, PostsHeadersAndARawBody) {
-  server.Routes().Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
-    response.body = request.get_header_value("Content-Type") + request.get_header_value("x-date") +
-                    request.body;
+  server.Post("/echo", [](const ServerRequest& request) {
+    return ServerReply{request.headers.at("content-type") + request.headers.at("x-date") +
+                       request.body};
   });
   const std::string body("{\0&\n}", 5);
   HttpRequest request = HttpRequest::PostJson(server.Url("/echo"), body);
@@ -62,8 +62,8 @@ TEST_F(CurlHttpTest, OnlyASuccessfulAnswerReplacesTheFile) {
 
 TEST_F(CurlHttpTest, OnlyTheAppItselfCanNameAFile) {
   files.Write(file, "secret");
-  server.Routes().Get("/moved", [&](const httplib::Request&, httplib::Response& response) {
-    response.set_redirect("file:///etc/passwd");
+  server.Get("/moved", [](const ServerRequest&) {
+    return ServerReply{.status = 302, .headers = {{"Location", "file:///etc/passwd"}}};
   });
   for (const std::string& url : {"file://" + file, server.Url("/moved"), server.Url().substr(7)}) {
     EXPECT_EQ(Send(HttpRequest::Get(url)).result, ConnectionError) << url;

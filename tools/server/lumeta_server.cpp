@@ -1,0 +1,15 @@
+#include "tools/server/lumeta_server.h"
+
+#include "tools/server/endpoints.h"
+#include "tools/server/samples.h"
+
+namespace Korrelo {
+
+LumetaServer::LumetaServer(int port) : LoopbackServer(port) {
+  Get("*", [](const ServerRequest& request) { return SampleFile(request.path); });
+  Get("/", [](const ServerRequest&) { return SampleFile("index.txt"); });
+
+  Endpoints::AddEvents(*this);
+}
+
+}  // namespace Korrelo

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "tools/server/loopback_server.h"
+
+namespace Korrelo {
+
+// The file at `path` below the samples folder. 404 when there is none or the path leads elsewhere.
+ServerReply SampleFile(const std::string& path);
+
+}  // namespace Korrelo
