@@ -1,10 +1,29 @@
-#include "engine/scene/scenes.h"
+#include "app/back_key/escape_button_click_handler.h"
+#include "app/palette/palette.h"
+#include "app/startup/service_lifetime_scope.h"
+#include "app/startup/start_up.h"
+#include "engine/input/event_system.h"
+#include "engine/render/camera.h"
 #include "launcher/launch.h"
 
 namespace Korrelo::Lumeta {
 
-void BuildStartUpScene(Scene&, const std::string& sceneInsteadOfIntro) {
-  if (!sceneInsteadOfIntro.empty()) Scenes::Load(sceneInsteadOfIntro);
+void BuildStartUpScene(Scene& scene, const std::string& sceneInsteadOfIntro) {
+  scene.AddObject("Camera").Add<Camera>(Camera::kDefaultSize, Palette::kMist);
+  AddStandardEventSystem(scene);
+  AddBackKey(scene);
+
+  auto& startUp = scene.AddObject("StartUp").Add<StartUp>();
+  startUp.sceneInsteadOfIntro = sceneInsteadOfIntro;
+  // A resting palm must not lock out the finger that plays.
+  startUp._multitouchInitialState = true;
+  startUp._restoreSoundVolume = true;
+  startUp.skeletonDataAsset = "intro/intro";
+  startUp._introMainAudio = AudioClip("sounds/intro-music");
+  startUp.audioFiles = {AudioClip("sounds/bg"), AudioClip("sounds/hop"),
+                        AudioClip("sounds/sparkle")};
+
+  scene.AddObject("Services").Add<ServiceLifetimeScope>();
 }
 
 }  // namespace Korrelo::Lumeta

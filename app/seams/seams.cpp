@@ -1,5 +1,6 @@
 #include "app/seams/game_reports.h"
 #include "app/seams/parental_gate_state.h"
+#include "app/seams/start_up_services.h"
 
 namespace Korrelo::Lumeta {
 
@@ -11,6 +12,11 @@ GameReports& TheGameReports() {
 ParentalGateState& TheParentalGateState() {
   static ParentalGateState state;
   return state;
+}
+
+StartUpServices& TheStartUpServices() {
+  static StartUpServices services;
+  return services;
 }
 
 }  // namespace Korrelo::Lumeta

@@ -58,7 +58,7 @@ bool OpenFile(const std::string& path) {
     return false;
   }
   outlets.file->set_pattern("%Y-%m-%d %T.%e %L %v");
-  outlets.file->flush_on(spdlog::level::warn);
+  outlets.file->flush_on(spdlog::level::info);
   // A full disk must not turn every line into a complaint.
   outlets.file->set_error_handler([](const std::string&) {});
   return true;
