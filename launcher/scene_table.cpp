@@ -1,3 +1,4 @@
+#include "devtools/garden/garden.h"
 #include "devtools/sound_test/scenes.h"
 #include "engine/scene/scenes.h"
 #include "launcher/game_table.h"
@@ -8,6 +9,11 @@ namespace Korrelo::Lumeta {
 void RegisterScenes() {
   for (const auto& [name, build] : GameScenes()) Scenes::Register(name, build);
 
+  Scenes::Register("Onboarding", Garden::BuildScene);
+
+  Scenes::Register("MainMenu", Garden::BuildScene);
+
+  Scenes::Register("Garden", Garden::BuildScene);
   Scenes::Register("AudioTest", BuildAudioTestScene);
   Scenes::Register("GameTest", BuildGameTestScene);
 }
