@@ -5,6 +5,7 @@
 #include "launcher/frame_loop.h"
 #include "launcher/launch.h"
 #include "launcher/options.h"
+#include "platform/base/faults.h"
 #include "platform/base/log.h"
 #include "platform/desktop/clocks.h"
 #include "platform/desktop/desktop_device.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) try {
   Engine::Stop();
   // What the app sends as it quits gets a moment to arrive.
   device.http.WaitUntilIdle(std::chrono::seconds(1));
+  Log::Info("The run ended with {} faults", FaultCount());
   return EXIT_SUCCESS;
 } catch (const std::runtime_error& error) {
   Korrelo::Log::Error("{}", error.what());

@@ -21,8 +21,7 @@ void AddToBox(Sighting& sighting, const Rect& box) {
   sighting.box = sighting.box ? sighting.box->Union(flipped) : flipped;
 }
 
-void AddAppearance(Sighting& sighting, const Appearance& appearance) {
-  AddToBox(sighting, appearance.box);
+void AddLooks(Sighting& sighting, const Appearance& appearance) {
   sighting.alpha = std::max(sighting.alpha, appearance.alpha);
   sighting.order = appearance.order;
   if (sighting.sprite.empty()) sighting.sprite = appearance.sprite;
@@ -46,7 +45,9 @@ Sighting Sight(const SceneObject& object) {
   for (const auto& component : object.Components()) {
     sighting.components.push_back(component->ClassName());
     if (const auto* visual = dynamic_cast<const Visual*>(component.get())) {
-      AddAppearance(sighting, visual->Describe());
+      const Appearance appearance = visual->Describe();
+      AddToBox(sighting, appearance.box);
+      AddLooks(sighting, appearance);
     }
   }
   if (sighting.box) return sighting;
@@ -55,6 +56,9 @@ Sighting Sight(const SceneObject& object) {
     const auto* collider = dynamic_cast<const Collider*>(component.get());
     if (collider && collider->IsEnabled()) AddToBox(sighting, view.Apply(collider->Bounds()));
   }
+  // A thing to touch often keeps its picture on a child.
+  const Visual* picture = sighting.box ? object.GetInChildren<Visual>() : nullptr;
+  if (picture) AddLooks(sighting, picture->Describe());
   return sighting;
 }
 
