@@ -1,0 +1,71 @@
+#include "engine/loop/engine.h"
+#include "tests/engine/render/picture_test.h"
+
+namespace Korrelo {
+namespace {
+
+class Rasterising : public PictureTest {
+ protected:
+  static void DrawFrames(int count) {
+    for (int i = 0; i < count; ++i) Engine::RunFrame(1.f / 60, Engine::Drawing::Draw);
+  }
+
+  static int Rasterised() { return Rendering::GetStatistics().rasterised; }
+};
+
+TEST_F(Rasterising, AnEdgeIsSharpAtAnyScaleAndScreenSize) {
+  Show("tests/render/flag").Object().SetScale(3);
+  for (const IVec2 size : {IVec2(320, 240), IVec2(2048, 1536)}) {
+    Resize(size);
+    const Texture screen = Rendering::Capture();
+    ASSERT_EQ(screen.Size(), size);
+    EXPECT_THAT(screen.PixelAt({size.x / 2 - 1, size.y * 0.4f}), IsNear(kRed));
+    EXPECT_THAT(screen.PixelAt({size.x / 2, size.y * 0.4f}), IsNear(kBlue));
+  }
+}
+
+TEST_F(Rasterising, AChangingScaleIsFollowedInFewStepsAndOnlyWhenItMatters) {
+  SceneObject& ball = Show("tests/render/ball").Object();
+  const auto scaleOverFrames = [&](float from, float to) {
+    for (int frame = 0; frame <= 30; ++frame) {
+      ball.SetScale(Lerp(from, to, frame / 30.f));
+      DrawFrames(1);
+    }
+    DrawFrames(15);
+  };
+  scaleOverFrames(0, 1);
+  EXPECT_EQ(Rasterised(), 1);
+  scaleOverFrames(1, 4);
+  EXPECT_THAT(Rasterised(), testing::AllOf(testing::Ge(2), testing::Le(5)));
+
+  // At rest it has a sharp raster already, which even a capture is content with.
+  const int atRest = Rasterised();
+  Rendering::Capture();
+  EXPECT_EQ(Rasterised(), atRest);
+}
+
+TEST_F(Rasterising, ALoadWaitsForHiddenPicturesTooAndTheyGoWithTheirScene) {
+  static const Sprite kConstant = "tests/render/flag";
+  Scenes::Register("Full", [](Scene& scene) {
+    scene.AddObject("Shown").Add<SpriteRenderer>(kConstant);
+    SceneObject& hidden = scene.AddObject("Hidden");
+    hidden.Add<SpriteRenderer>("tests/render/ball");
+    hidden.SetScale(4);
+    hidden.SetActive(false);
+  });
+  const SceneOperation load = Scenes::Load("Full");
+  while (!load.IsDone()) DrawFrames(1);
+  EXPECT_EQ(Rasterised(), 2);
+  EXPECT_GT(Rendering::GetStatistics().bytes, 400u * 400 * 4);
+
+  ObjectNamed("Hidden").SetActive(true);
+  DrawFrames(15);
+  EXPECT_EQ(Rasterised(), 2);
+
+  Open();
+  DrawFrames(1);
+  EXPECT_EQ(Rendering::GetStatistics().bytes, 0u);
+}
+
+}  // namespace
+}  // namespace Korrelo

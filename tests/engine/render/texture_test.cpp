@@ -1,0 +1,41 @@
+#include "engine/render/texture.h"
+
+#include "platform/base/assets.h"
+#include "tests/support/matchers.h"
+
+namespace Korrelo {
+namespace {
+
+std::string OrangeJpeg() { return Assets::Read("tests/render/orange.jpg").value(); }
+
+TEST(Textures, APngComesBackAsItWasWithItsAlpha) {
+  const Color color{1, 0.5f, 0, 0.5f};
+  const Texture texture = Texture::Decode(Texture::Solid({3, 2}, color).EncodePng());
+  EXPECT_EQ(texture.Size(), IVec2(3, 2));
+  EXPECT_THAT(texture.PixelAt({2, 1}), IsNear(color));
+}
+
+TEST(Textures, AJpegIsDecoded) {
+  const Texture texture = Texture::Decode(OrangeJpeg());
+  EXPECT_EQ(texture.Size(), IVec2(16, 8));
+  EXPECT_THAT(texture.PixelAt({8, 4}), IsNear(Color::Hex(0xFF8000)));
+}
+
+TEST(Textures, WhatIsDamagedTooLargeOrOfAnotherKindIsRefused) {
+  const std::string png = Texture::Solid({64, 64}, kWhite).EncodePng();
+  std::string tallJpeg = OrangeJpeg();
+  tallJpeg[tallJpeg.find("\xFF\xC0") + 5] = 0x20;
+  const std::pair<const char*, std::string> cases[] = {
+      {"nothing", ""},
+      {"a web page", "<html>Not found</html>"},
+      {"another format", "P3 1 1 255 0 0 0 "},
+      {"half a PNG", png.substr(0, png.size() / 2)},
+      {"a JPEG's first bytes", OrangeJpeg().substr(0, 30)},
+      {"a wide PNG", Texture::Solid({Texture::kMaxSide + 1, 1}, kWhite).EncodePng()},
+      {"a tall JPEG", tallJpeg},
+  };
+  for (const auto& [what, bytes] : cases) EXPECT_FALSE(Texture::Decode(bytes)) << what;
+}
+
+}  // namespace
+}  // namespace Korrelo
