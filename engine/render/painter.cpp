@@ -264,11 +264,12 @@ void Painter::Flush() {
   _indices.clear();
 }
 
-const Raster* Painter::RasterFor(const Sprite& sprite, float density) const {
+const Raster* Painter::RasterFor(const Sprite& sprite, float density) {
+  if (sprite._picture.use_count() == 1) _held.push_back(sprite);
   return sprite._picture->RasterFor(density, _quality == Quality::Exact, _surface);
 }
 
-const Raster* Painter::RasterToCover(const Sprite& sprite, Vec2 size, const Affine& place) const {
+const Raster* Painter::RasterToCover(const Sprite& sprite, Vec2 size, const Affine& place) {
   if (!sprite) return nullptr;
   const Vec2 stretch = size / (sprite.Size() * kPixelsPerUnit);
   return RasterFor(sprite, PixelsPerUnit({place.xAxis * stretch.x, place.yAxis * stretch.y}));

@@ -94,8 +94,8 @@ class Painter {
   void Flush();
 
  private:
-  const Raster* RasterFor(const Sprite& sprite, float density) const;
-  const Raster* RasterToCover(const Sprite& sprite, Vec2 size, const Affine& place) const;
+  const Raster* RasterFor(const Sprite& sprite, float density);
+  const Raster* RasterToCover(const Sprite& sprite, Vec2 size, const Affine& place);
   void AddBox(const Raster* raster, const Rect& rect, const Rect& uv, const Affine& place,
               Color tint);
   void AddPolygon(const Raster* raster, std::span<const MeshVertex> corners, const Affine& place,
@@ -114,6 +114,8 @@ class Painter {
   std::vector<Vertex> _vertices;
   std::vector<int> _indices;
   std::vector<Vertex> _polygon;
+  // Sprites that may be temporaries, whose textures the batch must not outlive.
+  std::vector<Sprite> _held;
 };
 
 }  // namespace Korrelo

@@ -30,6 +30,7 @@ struct Cache {
   std::vector<std::shared_ptr<Picture>> newcomers;
   std::vector<std::weak_ptr<Picture>> withRasters;
   int frame = 0;
+  int round = 0;
   float usualDensity = 1;
   bool dropUnused = false;
 };
@@ -171,7 +172,7 @@ void Picture::Prepare(float density) {
   if (_broken) return;
   Raster* raster = Fitting(Limited(density));
   if (!raster) raster = &Start(density);
-  raster->prepared = true;
+  raster->preparedIn = TheCache().round;
   raster->lastUsed = TheCache().frame;
 }
 
@@ -210,7 +211,8 @@ void Picture::Tidy(Surface& surface) {
   std::erase_if(_rasters, [&](const Raster& raster) {
     const int idle = cache.frame - raster.lastUsed;
     if (cache.dropUnused) return idle > 0;
-    return idle > kFramesToKeepUnused && !(isHeld && (raster.prepared || _rasters.size() == 1));
+    const bool isNeeded = isHeld && (raster.preparedIn == cache.round || _rasters.size() == 1);
+    return idle > kFramesToKeepUnused && !isNeeded;
   });
   for (Raster& raster : _rasters) {
     if (raster.job && raster.job->IsDone()) Upload(raster, surface);
@@ -242,6 +244,8 @@ void Picture::PrepareNewcomers() {
     }
   }
 }
+
+void Picture::ForgetPreparations() { ++TheCache().round; }
 
 void Picture::DropUnused() { TheCache().dropUnused = true; }
 

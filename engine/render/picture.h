@@ -18,8 +18,8 @@ struct Raster {
   Rect area;
   std::size_t bytes = 0;
   int lastUsed = 0;
-  // Made ahead of need, and so kept although unused.
-  bool prepared = false;
+  // Made ahead of need in this round of preparing, and kept although unused until the next.
+  int preparedIn = -1;
 };
 
 // What sprites share: one source in one look, and its rasters. For the main thread.
@@ -49,6 +49,8 @@ class Picture : public std::enable_shared_from_this<Picture> {
   // Prepares the sprites made since last time that no drawable has named: those that a game holds
   // ready in its fields.
   static void PrepareNewcomers();
+  // What was prepared so far may go when it has long been unused.
+  static void ForgetPreparations();
   // At the end of this frame, drops every raster that it has neither drawn nor prepared.
   static void DropUnused();
   static float UsualDensity();

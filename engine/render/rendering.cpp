@@ -64,9 +64,14 @@ class Stage : public Tracked {
   }
 
   void PrepareWhatIsNew(Painter& painter) {
-    const bool isSameScale = std::exchange(_lastScale, _view.yAxis.y) == _view.yAxis.y;
-    _framesAtRest = isSameScale ? std::min(_framesAtRest + 1, kFramesToSettle + 1) : 0;
-    if (_framesAtRest == kFramesToSettle) _preparedUpTo = 0;
+    const float scale = _view.yAxis.y;
+    const bool isAtRest = std::exchange(_lastScale, scale) == scale;
+    _framesAtNewScale = isAtRest && scale != _preparedScale ? _framesAtNewScale + 1 : 0;
+    if (_framesAtNewScale == kFramesToSettle) _preparedUpTo = 0;
+    if (_preparedUpTo == 0) {
+      _preparedScale = scale;
+      Picture::ForgetPreparations();
+    }
 
     const std::vector<Drawable*>& all = Drawable::All();
     // What is shown now goes first in the workers' queue.
@@ -87,7 +92,8 @@ class Stage : public Tracked {
   // Drawables of this serial and later have not been prepared.
   std::uint64_t _preparedUpTo = 0;
   float _lastScale = 0;
-  int _framesAtRest = 0;
+  float _preparedScale = 0;
+  int _framesAtNewScale = 0;
 };
 
 Stage& TheStage() {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <stdexcept>
@@ -13,6 +14,7 @@ namespace Korrelo {
 namespace {
 
 constexpr Color kBars = Color::Hex(0x3D2C3E);
+constexpr int kLargePicturePixels = 250'000;
 
 Uint8 ToByte(float channel) {
   return static_cast<Uint8>(std::clamp(channel, 0.f, 1.f) * 255 + .5f);
@@ -31,6 +33,14 @@ SDL_BlendMode PremultipliedBlend() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                     SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                     SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+// Whether this is a backdrop or the like, upright and with one of its pixels to each of the screen's.
+bool IsLargeAndOneToOne(std::span<const Vertex> quad, IVec2 size) {
+  if (quad.size() != 4 || size.x * size.y < kLargePicturePixels) return false;
+  const auto topLeft = [&](const Vertex& corner) { return corner.position - corner.uv * Vec2(size); };
+  return std::ranges::all_of(
+      quad, [&](const Vertex& corner) { return Distance(topLeft(corner), topLeft(quad[0])) < 0.75f; });
 }
 
 template <class T>
@@ -66,6 +76,7 @@ struct SdlSurface::UploadedTexture : SurfaceTexture {
 
   std::weak_ptr<Video> video;
   SDL_Texture* texture = nullptr;
+  IVec2 size;
   bool opaque = false;
 };
 
@@ -112,6 +123,7 @@ void SdlSurface::DrawHidden(IVec2 size) {
 std::unique_ptr<SurfaceTexture> SdlSurface::Upload(const Bitmap& bitmap) {
   auto uploaded = std::make_unique<UploadedTexture>();
   uploaded->video = _video;
+  uploaded->size = bitmap.size;
   uploaded->texture = SDL_CreateTexture(Renderer(), SDL_PIXELFORMAT_ARGB8888,
                                         SDL_TEXTUREACCESS_STATIC, bitmap.size.x, bitmap.size.y);
   if (!uploaded->texture) {
@@ -148,10 +160,33 @@ void SdlSurface::SetClip(std::optional<Rect> clip) {
   SDL_RenderSetClipRect(Renderer(), &box);
 }
 
+void SdlSurface::SetFiltered(SDL_Texture* texture, bool filtered) {
+  const SDL_ScaleMode wanted = filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+  SDL_ScaleMode mode = wanted;
+  SDL_GetTextureScaleMode(texture, &mode);
+  if (mode == wanted) return;
+  // The change would also reach what is queued.
+  SDL_RenderFlush(Renderer());
+  SDL_SetTextureScaleMode(texture, wanted);
+}
+
 void SdlSurface::DrawTriangles(const SurfaceTexture* texture, std::span<const Vertex> vertices,
                                std::span<const int> indices) {
   const auto* uploaded = static_cast<const UploadedTexture*>(texture);
   if (vertices.empty() || (uploaded && !uploaded->IsUsable())) return;
+
+  // Without a graphics card, filtering a backdrop is a quarter of a frame. On the pixel grid it
+  // needs none, and is sharper too.
+  std::array<Vertex, 4> snapped;
+  const bool isOnGrid = uploaded && IsLargeAndOneToOne(vertices, uploaded->size);
+  if (isOnGrid) {
+    std::ranges::transform(vertices, snapped.begin(), [](Vertex corner) {
+      corner.position = {std::round(corner.position.x), std::round(corner.position.y)};
+      return corner;
+    });
+    vertices = snapped;
+  }
+  if (uploaded) SetFiltered(uploaded->texture, !isOnGrid);
 
   bool opaque = !uploaded || uploaded->opaque;
   _colors.clear();
@@ -161,7 +196,6 @@ void SdlSurface::DrawTriangles(const SurfaceTexture* texture, std::span<const Ve
     _colors.push_back(std::bit_cast<std::uint32_t>(ToSdl((vertex.color * alpha).WithAlpha(alpha))));
   }
 
-  // Without a graphics card, blending a backdrop is a large part of a frame.
   const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend();
   if (uploaded) {
     SDL_SetTextureBlendMode(uploaded->texture, blend);
@@ -183,6 +217,12 @@ Bitmap SdlSurface::ReadPixels() {
   return bitmap;
 }
 
-void SdlSurface::Present() { SDL_RenderPresent(Renderer()); }
+void SdlSurface::Present() {
+  if (!_hidden) return SDL_RenderPresent(Renderer());
+  // With no window to wait for, the driver would pile up frames and every texture that they use.
+  const SDL_Rect corner{0, 0, 1, 1};
+  std::uint32_t pixel = 0;
+  SDL_RenderReadPixels(Renderer(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+}
 
 }  // namespace Korrelo

@@ -37,6 +37,7 @@ class SdlSurface : public Surface {
   struct UploadedTexture;
 
   SDL_Renderer* Renderer() const;
+  void SetFiltered(SDL_Texture* texture, bool filtered);
 
   std::shared_ptr<Video> _video;
   SDL_Texture* _hidden = nullptr;

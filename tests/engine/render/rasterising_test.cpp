@@ -15,7 +15,7 @@ class Rasterising : public PictureTest {
 
 TEST_F(Rasterising, AnEdgeIsSharpAtAnyScaleAndScreenSize) {
   Show("tests/render/flag").Object().SetScale(3);
-  for (const IVec2 size : {IVec2(320, 240), IVec2(2048, 1536)}) {
+  for (const IVec2& size : {IVec2(320, 240), IVec2(2048, 1536)}) {
     Resize(size);
     const Texture screen = Rendering::Capture();
     ASSERT_EQ(screen.Size(), size);
