@@ -30,7 +30,8 @@ TEST_F(Particles, ABurstFliesFromWhereTheEffectWasPutAndThenDestroysIt) {
 }
 
 TEST_F(Particles, ALoopRunsUntilItIsSwitchedOffAndThenEndsItsCycle) {
-  ParticleEmitter& emitter = Add({.rate = 20, .loop = true, .playOnEnable = false, .lifetime = 0.5f});
+  ParticleEmitter& emitter =
+      Add({.rate = 20, .loop = true, .playOnEnable = false, .lifetime = 0.5f});
   Step(5);
   EXPECT_FALSE(emitter.IsPlaying());
 

@@ -28,14 +28,16 @@ class Painting : public PictureTest {
 
 TEST_F(Painting, ASlicedPictureKeepsItsBorders) {
   Paint([](Painter& painter) {
-    painter.DrawSliced("tests/render/frame", {{-3, -1}, {3, 1}}, {20, 20, 20, 20, 0.01f}, {}, kWhite);
+    painter.DrawSliced("tests/render/frame", {{-3, -1}, {3, 1}}, {20, 20, 20, 20, 0.01f}, {},
+                       kWhite);
   });
   ExpectColors({{{-2.9f, 0}, kBlue}, {{-2.6f, 0}, kRed}, {{0, 0.9f}, kBlue}, {{0, 0.7f}, kRed}});
 }
 
 TEST_F(Painting, AFilledPictureIsCutAndNotSqueezed) {
   Paint([](Painter& painter) {
-    painter.DrawFilled("tests/render/flag", {{-4, 1}, {0, 3}}, {Fill::From::Left, 0.6f}, {}, kWhite);
+    painter.DrawFilled("tests/render/flag", {{-4, 1}, {0, 3}}, {Fill::From::Left, 0.6f}, {},
+                       kWhite);
     painter.DrawFilled({}, {{0, -3}, {4, 1}}, {Fill::From::Clockwise, 0.3f}, {}, kBlack);
   });
   ExpectColors({{{-2.1f, 2.5f}, kRed},

@@ -75,7 +75,8 @@ TEST_F(Sprites, WhatIsBorrowedFromAnotherFileKeepsItsOwnClipPath) {
 
 TEST_F(Sprites, LooksAreMadeFromThePictureWithoutItsShadow) {
   Show("tests/render/ball", {-2.5f, 0}).SetLook(Look::Grey);
-  SpriteRenderer& silhouette = Show(Sprite("tests/render/ball").WithLook(Look::Silhouette), {2.5f, 0});
+  SpriteRenderer& silhouette =
+      Show(Sprite("tests/render/ball").WithLook(Look::Silhouette), {2.5f, 0});
   silhouette.SetColor(kBlue);
   Show("tests/render/ball").SetLook(Look::Outline);
   ExpectColors({{{-2.5f, 0}, {0.3f, 0.3f, 0.3f}},
@@ -89,7 +90,8 @@ TEST_F(Sprites, LooksAreMadeFromThePictureWithoutItsShadow) {
   const auto isWhite = [&](float degrees) {
     return screen.PixelAt(IVec2(Vec2(400, 300) + Rotated({80, 0}, degrees))).r > 0.5f;
   };
-  for (float degrees = 0; degrees < 360; ++degrees) dashes += isWhite(degrees + 1) > isWhite(degrees);
+  for (float degrees = 0; degrees < 360; ++degrees)
+    dashes += isWhite(degrees + 1) > isWhite(degrees);
   EXPECT_EQ(dashes, 18);
 }
 
