@@ -19,7 +19,8 @@ namespace {
 
 // Long enough for a game's items to come in and its first hint to show.
 constexpr int kFrames = 900;
-constexpr int kLoads = 3;
+// A second load would find its files already read.
+constexpr int kLoads = 1;
 
 // 1,000 sprites, 200 of them tweening, and 10 skeletons.
 void BuildCrowd(Scene& scene) {
