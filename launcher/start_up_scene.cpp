@@ -5,6 +5,7 @@
 #include "engine/input/event_system.h"
 #include "engine/render/camera.h"
 #include "launcher/launch.h"
+#include "parents/gate/gate_popup.h"
 
 namespace Korrelo::Lumeta {
 
@@ -23,7 +24,8 @@ void BuildStartUpScene(Scene& scene, const std::string& sceneInsteadOfIntro) {
   startUp.audioFiles = {AudioClip("sounds/bg"), AudioClip("sounds/hop"),
                         AudioClip("sounds/sparkle")};
 
-  scene.AddObject("Services").Add<ServiceLifetimeScope>();
+  auto& gate = AddParentalGate(scene);
+  scene.AddObject("Services").Add<ServiceLifetimeScope>()._parentalGateMath = gate;
 }
 
 }  // namespace Korrelo::Lumeta

@@ -1,6 +1,7 @@
 #include "tests/support/app_test.h"
 
 #include "launcher/launch.h"
+#include "parents/gate/parental_gate_math.h"
 
 namespace Korrelo::Lumeta {
 
@@ -17,6 +18,18 @@ Scene& AppTest::LaunchInto(Scenes::Builder build, RunOptions options) {
   Scenes::Register(options.scene, std::move(build));
   Launch(options);
   return Scenes::Active();
+}
+
+int AppTest::GateAnswer() const {
+  return std::stoi(Seen("GateLeftTens").text + Seen("GateLeftUnits").text) +
+         std::stoi(Seen("GateRightTens").text + Seen("GateRightUnits").text);
+}
+
+void AppTest::PassTheGate() {
+  AdvanceUntil(ParentalGateMath::IsShown, 2s);
+  Advance(800ms);
+  for (const char digit : std::to_string(GateAnswer())) Tap(std::string("GateKeys/") + digit);
+  AdvanceUntil([] { return !ParentalGateMath::IsShown(); }, 2s);
 }
 
 }  // namespace Korrelo::Lumeta

@@ -15,6 +15,11 @@ class AppTest : public EngineTest {
   void Launch(const RunOptions& options = {});
   // The same into a scene of the test's own, named `options.scene` or else "Test".
   Scene& LaunchInto(Scenes::Builder build, RunOptions options = {});
+
+  // The answer to the sum that the parental gate shows, as a grown-up would read it.
+  int GateAnswer() const;
+  // Waits for the gate to fly in, and types the answer. Returns when the gate's action has run.
+  void PassTheGate();
 };
 
 }  // namespace Korrelo::Lumeta
