@@ -1,0 +1,58 @@
+#include "gameplay/kit/runner_kit.h"
+
+#include "gameplay/runner/game_manager.h"
+#include "gameplay/runner/idle_hint.h"
+
+namespace Korrelo::Lumeta {
+namespace {
+
+Template ItemTemplate(const RunnerOptions& options) {
+  return {"Item", [reach = options.reach, hasShadow = options.hasShadows,
+                   tune = options.tuneItem](SceneObject& object) {
+            object.Add<SpriteRenderer>(Sprite(), Order::kWaitingItem);
+            object.Add<BoxCollider>().touchMargin = kItemTouchMargin;
+            auto& item = object.Add<Draggable>();
+            item.raycastRadius = reach;
+            item.isRotationOnWrongSlot = true;
+            item.draggableAnimationHandler.tapAnimation = DraggableAnimationHandler::TapAnimation::ScalePop;
+            if (hasShadow) {
+              AddGroundShadow(object, Order::kWaitingItem - 1, [item = Ref(item)] {
+                return item && item->IsDraggable && !item->IsDragging();
+              });
+            }
+            if (tune) tune(item);
+          }};
+}
+
+}  // namespace
+
+RunnerKit AddRunnerKit(Scene& scene, const RunnerOptions& options) {
+  const GameKit kit = AddGameKit(scene, {options.backdrop});
+  kit.root.Add<GameManager>();
+  kit.root.Add<FPSLimiter>();
+  kit.root.Add<Gameplay::HintManager>().hintHand = kit.hand;
+
+  Draggable::CorrectSlotChosen.Subscribe(kit.root, [](Draggable&, Slot& slot) { Applaud(slot.Object().Position()); });
+  Draggable::WrongSlotChosen.Subscribe(kit.root, [](Draggable&, const Slot* slot) {
+    if (slot) Wonder();
+  });
+
+  SceneObject& spawner = scene.AddObject("Spawner");
+  spawner.Add<SpriteLoader>().GameSprites = options.items;
+  spawner.Add<DraggableLoader>().GameDraggable = ItemTemplate(options);
+  return {kit, spawner, kit.root.Add<PostActionManager>(), kit.root.Add<TemplateLoader>()};
+}
+
+SceneObject& AddSpawnpoints(SceneObject& parent, std::initializer_list<Vec2> positions) {
+  SceneObject& points = parent.AddChild("Spawnpoints");
+  for (const Vec2& position : positions) points.AddChild("Spawnpoint", position).SetTag(kSpawnpointTag);
+  return points;
+}
+
+void AddStickPoints(Slot& slot, std::initializer_list<Vec2> positions) {
+  SceneObject& points = slot.Object().AddChild("StickPoints");
+  for (const Vec2& position : positions) points.AddChild("StickPoint", position);
+  slot.Object().Add<QueuedStickPointsSearcher>().stickPointsParent = points;
+}
+
+}  // namespace Korrelo::Lumeta

@@ -1,0 +1,13 @@
+#include "gameplay/shelf/screen_ratio.h"
+
+#include <cmath>
+
+#include "engine/device/screen.h"
+
+namespace Korrelo::Lumeta {
+
+int Hundredths(float ratio) { return static_cast<int>(std::lrint(ratio * 100)); }
+
+float ScreenRatio() { return Screen::Size().x / Screen::Size().y; }
+
+}  // namespace Korrelo::Lumeta
