@@ -27,7 +27,8 @@ void DragAndDropBase::CheckForInstallationWhenMouseRelease(Item& item, const Slo
   }
 }
 
-bool DragAndDropBase::IsInsideColliderBounds(const SceneObject& dropArea, const SceneObject& object) {
+bool DragAndDropBase::IsInsideColliderBounds(const SceneObject& dropArea,
+                                             const SceneObject& object) {
   return dropArea.Require<BoxCollider>().Bounds().Contains(object.Position()) &&
          dropArea.Depth() == object.Depth();
 }
@@ -45,11 +46,13 @@ float DragAndDropBase::ReleaseReach(const SceneObject& slot) const {
   return DrawnDiagonal(slot) / 2 * _settings.onMouseReleaseFactor;
 }
 
-void CustomDragAndDropBase::CheckForInstallationWhenMouseRelease(Item& item, const Slots& allSlots) {
+void CustomDragAndDropBase::CheckForInstallationWhenMouseRelease(Item& item,
+                                                                 const Slots& allSlots) {
   JudgeByClosestSlot(item, allSlots);
 }
 
-bool CustomDragAndDropBase::IsInsideDropArea(const SceneObject& dropArea, const SceneObject& object) {
+bool CustomDragAndDropBase::IsInsideDropArea(const SceneObject& dropArea,
+                                             const SceneObject& object) {
   return Rect::Around(dropArea.Position(), dropArea.Scale()).Contains(object.Position());
 }
 

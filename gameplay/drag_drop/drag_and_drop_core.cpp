@@ -5,8 +5,8 @@
 
 #include "app/actions/actions.h"
 #include "app/sound/common_audio_controller.h"
-#include "engine/input/raycaster.h"
 #include "engine/input/event_system.h"
+#include "engine/input/raycaster.h"
 #include "engine/render/camera.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
@@ -94,7 +94,8 @@ void DragAndDropCore::PlaySound(AudioClip clip) const {
 void DragAndDropCore::SetTouchRotation(Item& item) const {
   const TouchAnimationSettings& touch = _settings.touch;
   KillTweens(item.Object());
-  const float rotation = touch.rotateToFinalValue ? item.GetFinalRotation() : item.GetInitRotation();
+  const float rotation =
+      touch.rotateToFinalValue ? item.GetFinalRotation() : item.GetInitRotation();
   item.SetDragRotation(rotation);
   item.Rotate(rotation, touch.duration, touch.rotationEase);
 }
@@ -171,7 +172,8 @@ Routine DragAndDropCore::OnObjectPutInPlace(Ref<Item> item, Ref<SceneObject> slo
   touchedObject = nullptr;
   if (_settings.itemCount == ItemCount::CombinedItems) {
     item->multipleItemsHolder->PlaceItems([item] { item->SetObjectLayerWhenPutInPlaceState(); },
-                                          kCombinedPlacingDuration, _settings.putInPlace.scaling.ease);
+                                          kCombinedPlacingDuration,
+                                          _settings.putInPlace.scaling.ease);
   } else {
     FlyIntoPlace(*item, *slot);
   }
@@ -186,8 +188,9 @@ void DragAndDropCore::FlyIntoPlace(Item& item, const SceneObject& slot) {
   const float scale = pose && put.takeFinalTransformScale ? pose->Scale().x : item.finalScaleValue;
 
   const bool jumps = put.putAnimation == PutAnimation::JumpMove;
-  const float duration = jumps ? put.jumpMoveSettings.duration
-                               : DurationOf(put.linearMoveSettings, item.Object().Position(), position);
+  const float duration =
+      jumps ? put.jumpMoveSettings.duration
+            : DurationOf(put.linearMoveSettings, item.Object().Position(), position);
   const bool together = put.useMoveDurationForScalingAndRotating;
   const float scalingDuration = together ? duration : put.scaling.duration;
 
@@ -217,7 +220,8 @@ void DragAndDropCore::RotateToFinalValue(Item& item, float rotation) const {
   item.Rotate(rotation, _settings.putInPlace.rotating.duration, _settings.putInPlace.rotating.ease);
 }
 
-void DragAndDropCore::ScaleObjectWhenPutInPlace(Item& item, float finalScale, float duration) const {
+void DragAndDropCore::ScaleObjectWhenPutInPlace(Item& item, float finalScale,
+                                                float duration) const {
   const ScalingAnimationSettings& scaling = _settings.putInPlace.scaling;
   if (scaling.useIntermediateScale) {
     item.AnimateScalingWithIntermediateValue(scaling.scaleReductionFactor, finalScale, duration);
@@ -230,7 +234,8 @@ void DragAndDropCore::ManageTaskWrong(Item& item) {
   item.SetObjectLayerWhenWrong();
   PlaySound(_settings.dragAndDropBaseAudio.wrongSound);
   CustomActionWhenWrong(/*largeDistanceButSame=*/false);
-  item.PlayAsWrong([self = Ref(*this), &item] { self->ReturnToInitPosition(item, /*wrongCase=*/true); });
+  item.PlayAsWrong(
+      [self = Ref(*this), &item] { self->ReturnToInitPosition(item, /*wrongCase=*/true); });
   WrongDrop.Raise(item);
 }
 

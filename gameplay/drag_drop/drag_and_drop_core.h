@@ -62,9 +62,13 @@ class DragAndDropCore : public Component,
   static void DecreaseLastTouchedObjectLayer(Item& item) { item.DecreaseLastTouchedObjectLayer(); }
   static void SetObjectLayerWhenDragging(Item& item) { item.SetObjectLayerWhenDragging(); }
   static void SetObjectLayerWhenDefaultState(Item& item) { item.SetObjectLayerWhenDefaultState(); }
-  static void SetObjectLayerWhenPutInPlaceState(Item& item) { item.SetObjectLayerWhenPutInPlaceState(); }
+  static void SetObjectLayerWhenPutInPlaceState(Item& item) {
+    item.SetObjectLayerWhenPutInPlaceState();
+  }
   static void SetObjectLayerWhenWrong(Item& item) { item.SetObjectLayerWhenWrong(); }
-  static void SetObjectLayerWhenMovingByScript(Item& item) { item.SetObjectLayerWhenMovingByScript(); }
+  static void SetObjectLayerWhenMovingByScript(Item& item) {
+    item.SetObjectLayerWhenMovingByScript();
+  }
 
   // For a scene that is built without the kit: each adds what it names if that is missing.
   static void AddPhysicsRaycaster();

@@ -32,7 +32,8 @@ struct ScalingAnimationSettings : BaseAnimation {
 };
 
 struct LinearMoveSettings {
-  LinearMoveSettings(bool useAutoDuration, Ease ease) : useAutoDuration(useAutoDuration), ease(ease) {}
+  LinearMoveSettings(bool useAutoDuration, Ease ease)
+      : useAutoDuration(useAutoDuration), ease(ease) {}
   LinearMoveSettings(float duration, Ease ease) : duration(duration), ease(ease) {}
 
   // The move then takes as long as its way needs at `speed`, in half screens a second.

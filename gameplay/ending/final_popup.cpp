@@ -30,7 +30,8 @@ void FinalPopup::StartPopup() {
   reports.IncreamentRateScore(1);
   reports.SendGameCompletion();
   NeutralRaycaster::Disable();
-  SceneObject& character = Instantiate(Random::Pick(characterTemplates), characterSpawnPoint->Position());
+  SceneObject& character =
+      Instantiate(Random::Pick(characterTemplates), characterSpawnPoint->Position());
   SFXController::PlaySFX("end");
 
   popupPanel->SetActive(true);
@@ -50,7 +51,8 @@ void FinalPopup::Fly(SceneObject& character) {
   Sequence sway;
   sway.Append(Tween::MoveX(character, -kSwayReach, 2));
   for (int round = 0; round < 2; ++round) {
-    sway.Append(Tween::MoveX(character, kSwayReach, 4)).Append(Tween::MoveX(character, -kSwayReach, 4));
+    sway.Append(Tween::MoveX(character, kSwayReach, 4))
+        .Append(Tween::MoveX(character, -kSwayReach, 4));
   }
   Run(sway.Delayed(0.3f).Eased(Ease::InOutSine));
 

@@ -32,7 +32,8 @@ void GameGUIManager::OpenMainMenu() {
 
 void GameGUIManager::LoadMainMenu() {
   if (Instance && std::exchange(Instance->isOpeningMainMenu, true)) return;
-  SceneTransition::_instance().LoadSceneWithTransition("MainMenu", /*transparent=*/false, 1, kBlack);
+  SceneTransition::_instance().LoadSceneWithTransition("MainMenu", /*transparent=*/false, 1,
+                                                       kBlack);
 }
 
 void GameGUIManager::BlockBackButton(bool block) {

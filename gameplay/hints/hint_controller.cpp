@@ -19,7 +19,9 @@ void HintController::ShowHint(Stop from, Stop to, float showHideDuration, float 
   Show({{{from, to}, showHideDuration, moveDuration}});
 }
 
-void HintController::ShowHintInOnePoinWitoutMoving(Vec2 point) { Show({{{point}, kTapStepDuration}}); }
+void HintController::ShowHintInOnePoinWitoutMoving(Vec2 point) {
+  Show({{{point}, kTapStepDuration}});
+}
 
 void HintController::ShowHintInTwoPoinWitoutMoving(Vec2 first, Vec2 second) {
   Show({{{first}, kTapStepDuration}, {{second}, kTapStepDuration}});

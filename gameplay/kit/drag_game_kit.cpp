@@ -15,7 +15,8 @@ void DragGameKit::SetUp(DragAndDropCore& dragAndDrop) {
   settings.putInPlace.linearMoveSettings = {0.25f, Ease::OutQuad};
   settings.putInPlace.scaling.scaleReductionFactor = 0.9f;
 
-  dragAndDrop.CorrectDrop.Subscribe(dragAndDrop, [](auto&, SceneObject& slot) { Applaud(slot.Position()); });
+  dragAndDrop.CorrectDrop.Subscribe(dragAndDrop,
+                                    [](auto&, SceneObject& slot) { Applaud(slot.Position()); });
   dragAndDrop.WrongDrop.Subscribe(dragAndDrop, [](auto&) { Wonder(); });
 }
 
@@ -29,7 +30,9 @@ DragGameKit AddDragGameKit(Scene& scene, const GameOptions& options) {
 
 ShelfGameKit AddShelfGameKit(Scene& scene, const GameOptions& options) {
   const DragGameKit kit = AddDragGameKit(scene, options);
-  auto& shelf = AddPicture(kit.root, "kit/shelf", {0, 0}, Order::kShelf).Object().Add<CommonShelfController>();
+  auto& shelf = AddPicture(kit.root, "kit/shelf", {0, 0}, Order::kShelf)
+                    .Object()
+                    .Add<CommonShelfController>();
   shelf.itemFliesSound = AudioClip("sounds/appear");
   // With this much cut off, the column is in the middle of what a long phone shows.
   shelf._shelfCutFactor.forLongPhones = 0.29f;
@@ -39,7 +42,8 @@ ShelfGameKit AddShelfGameKit(Scene& scene, const GameOptions& options) {
   return {kit, shelf};
 }
 
-CommonDraggableElement& AddItem(SceneObject& items, const Sprite& sprite, const ItemOptions& options) {
+CommonDraggableElement& AddItem(SceneObject& items, const Sprite& sprite,
+                                const ItemOptions& options) {
   SceneObject& object = AddPicture(items, sprite, options.position, 1, options.scale).Object();
   object.Add<BoxCollider>().touchMargin = kItemTouchMargin;
   auto& item = object.Add<CommonDraggableElement>();

@@ -32,14 +32,16 @@ Template BaloonTemplate(Sprite sprite, float speed) {
 }
 
 Template FlyerTemplate(Friend who) {
-  return {"Flyer",
-          [who](SceneObject& object) { object.Add<Skeleton>(kFlyerRig, Order::kEnding + 1, SkinOf(who)); }};
+  return {"Flyer", [who](SceneObject& object) {
+            object.Add<Skeleton>(kFlyerRig, Order::kEnding + 1, SkinOf(who));
+          }};
 }
 
 }  // namespace
 
 FinalPopup& AddFinalPopup(Scene& scene) {
-  Canvas& canvas = AddCanvas(scene, "FinalPopup", {.order = Order::kEnding, .mode = CanvasMode::Camera});
+  Canvas& canvas =
+      AddCanvas(scene, "FinalPopup", {.order = Order::kEnding, .mode = CanvasMode::Camera});
   auto& popup = canvas.Object().Add<FinalPopup>();
   popup.popupBG = AddPanel(canvas, "FinalPanel", Palette::kInk);
   popup.popupPanel = popup.popupBG->Object();
@@ -48,10 +50,11 @@ FinalPopup& AddFinalPopup(Scene& scene) {
   popup.baloonsSpawnpoint = scene.AddObject("BalloonsSpawnpoint", {0, -7.5f});
   for (int i = 0; i < kBaloonCount; ++i) {
     const float speed = 1.5f + 0.18f * static_cast<float>(i);
-    popup.baloonTemplates.push_back(BaloonTemplate(kBaloonSprites[i % kBaloonSprites.size()], speed));
+    popup.baloonTemplates.push_back(
+        BaloonTemplate(kBaloonSprites[i % kBaloonSprites.size()], speed));
   }
 
-  popup.characterSpawnPoint = scene.AddObject("CharacterSpawnpoint", {0, -11.5f});
+  popup.characterSpawnPoint = scene.AddObject("CharacterSpawnpoint", {0, -11.8f});
   for (const Friend who : kFriends) popup.characterTemplates.push_back(FlyerTemplate(who));
   popup.moveAnimationSpeed = 2.1f;
   return popup;

@@ -14,7 +14,8 @@ Template ItemTemplate(const RunnerOptions& options) {
             auto& item = object.Add<Draggable>();
             item.raycastRadius = reach;
             item.isRotationOnWrongSlot = true;
-            item.draggableAnimationHandler.tapAnimation = DraggableAnimationHandler::TapAnimation::ScalePop;
+            item.draggableAnimationHandler.tapAnimation =
+                DraggableAnimationHandler::TapAnimation::ScalePop;
             if (hasShadow) {
               AddGroundShadow(object, Order::kWaitingItem - 1, [item = Ref(item)] {
                 return item && item->IsDraggable && !item->IsDragging();
@@ -32,7 +33,8 @@ RunnerKit AddRunnerKit(Scene& scene, const RunnerOptions& options) {
   kit.root.Add<FPSLimiter>();
   kit.root.Add<Gameplay::HintManager>().hintHand = kit.hand;
 
-  Draggable::CorrectSlotChosen.Subscribe(kit.root, [](Draggable&, Slot& slot) { Applaud(slot.Object().Position()); });
+  Draggable::CorrectSlotChosen.Subscribe(
+      kit.root, [](Draggable&, Slot& slot) { Applaud(slot.Object().Position()); });
   Draggable::WrongSlotChosen.Subscribe(kit.root, [](Draggable&, const Slot* slot) {
     if (slot) Wonder();
   });
@@ -45,7 +47,8 @@ RunnerKit AddRunnerKit(Scene& scene, const RunnerOptions& options) {
 
 SceneObject& AddSpawnpoints(SceneObject& parent, std::initializer_list<Vec2> positions) {
   SceneObject& points = parent.AddChild("Spawnpoints");
-  for (const Vec2& position : positions) points.AddChild("Spawnpoint", position).SetTag(kSpawnpointTag);
+  for (const Vec2& position : positions)
+    points.AddChild("Spawnpoint", position).SetTag(kSpawnpointTag);
   return points;
 }
 

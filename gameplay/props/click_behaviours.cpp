@@ -31,7 +31,8 @@ void MoveRotateBehaviour::Move(SceneObject& target) {
   SceneObject& moved = _rig ? *_rig : target;
   const Vec2 start = moved.LocalPosition();
   Run(Sequence()
-          .Append(Tween::MoveLocal(moved, start + _movementDirection, _animationDuration / 2).Eased(_ease))
+          .Append(Tween::MoveLocal(moved, start + _movementDirection, _animationDuration / 2)
+                      .Eased(_ease))
           .Append(Tween::MoveLocal(moved, start, _animationDuration / 2).Eased(_ease))
           .OnComplete([this] { Completed.Raise(); }));
 }

@@ -70,7 +70,9 @@ class MoveRotateBehaviour final : public ClickBehaviour {
 class SpriteChangingBehaviour final : public ClickBehaviour {
  public:
   SpriteChangingBehaviour(SpriteRenderer& renderer, Sprite newSprite)
-      : _oldSprite(renderer.GetSprite()), _newSprite(std::move(newSprite)), _spriteRenderer(renderer) {}
+      : _oldSprite(renderer.GetSprite()),
+        _newSprite(std::move(newSprite)),
+        _spriteRenderer(renderer) {}
   void Play(SceneObject& target) override;
 
  private:

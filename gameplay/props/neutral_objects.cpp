@@ -38,7 +38,8 @@ std::unique_ptr<ClickBehaviour> MovingRotatingObject::CreateBehaviour() {
 }
 
 std::unique_ptr<ClickBehaviour> SpriteChangingObject::CreateBehaviour() {
-  return std::make_unique<SpriteChangingBehaviour>(target->Require<SpriteRenderer>(), spriteToChange);
+  return std::make_unique<SpriteChangingBehaviour>(target->Require<SpriteRenderer>(),
+                                                   spriteToChange);
 }
 
 }  // namespace Korrelo::Lumeta

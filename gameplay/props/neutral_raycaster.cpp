@@ -1,7 +1,7 @@
 #include "gameplay/props/neutral_raycaster.h"
 
-#include "engine/input/raycaster.h"
 #include "engine/input/input.h"
+#include "engine/input/raycaster.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "gameplay/props/neutral_objects.h"

@@ -190,12 +190,13 @@ void Draggable::MoveToTargetPoint() {
     KillTweens(Object());
     Run(Tween::Scale(Object(), WaitingScale(), InitialScale.x / 3));
   }
-  _homing = Run(draggableAnimationHandler.MoveTo(Object(), _targetPoint->Position()).OnComplete([this] {
-    // The point may have moved meanwhile.
-    if (_targetPoint) Object().SetPosition(_targetPoint->Position());
-    IsDraggable = true;
-    Renderer().SetOrder(OldSortingOrder);
-  }));
+  _homing =
+      Run(draggableAnimationHandler.MoveTo(Object(), _targetPoint->Position()).OnComplete([this] {
+        // The point may have moved meanwhile.
+        if (_targetPoint) Object().SetPosition(_targetPoint->Position());
+        IsDraggable = true;
+        Renderer().SetOrder(OldSortingOrder);
+      }));
 }
 
 Routine Draggable::MakeEnabled() {

@@ -4,9 +4,6 @@
 
 namespace Korrelo::Lumeta {
 
-
-
-
 // How an item of games 1 to 15 answers a press, and how it goes home.
 class DraggableAnimationHandler {
  public:

@@ -1,7 +1,7 @@
 #include "gameplay/runner/game_manager.h"
 
-#include "app/screen/screen_utils.h"
 #include "app/game_number/game_number.h"
+#include "app/screen/screen_utils.h"
 #include "engine/device/application.h"
 #include "engine/device/screen.h"
 #include "engine/render/camera.h"

@@ -32,7 +32,8 @@ void FolderBasedPoolGenerator::InitializePool() {
   const auto& folders = listSpriteLoader->ListGameSpritesLoaders;
   for (std::size_t i = 0; i < std::min(_categories.size(), folders.size()); ++i) {
     for (const Sprite& sprite : ResourcesGetter::GetSprites(*folders[i])) {
-      CreateDraggable(recipe, sprite, correctSlotNameIsExactToSpriteName ? sprite.Name() : _categories[i]);
+      CreateDraggable(recipe, sprite,
+                      correctSlotNameIsExactToSpriteName ? sprite.Name() : _categories[i]);
     }
   }
   SaveDraggablesDictionary();
@@ -49,7 +50,8 @@ void GroupedPoolGenerator::InitializePool() {
   for (const std::string& name : groupNames) _spawnGroups.push_back({name});
   for (const auto& draggable : _draggablesList) {
     if (const auto name = FindGroupNameFromString(draggable->SpriteName())) {
-      std::ranges::find(_spawnGroups, *name, &DraggableCategory::name)->draggables.push_back(draggable);
+      std::ranges::find(_spawnGroups, *name, &DraggableCategory::name)
+          ->draggables.push_back(draggable);
     }
   }
   _groupIndex = isRandom ? Random::Index(_spawnGroups.size()) : 0;
@@ -64,7 +66,8 @@ std::optional<std::string> GroupedPoolGenerator::FindGroupNameFromString(
 }
 
 Draggable* GroupedPoolGenerator::GetDraggable(int) {
-  for (int tries = isRandom ? kMaxRetries : 1; tries > 0 && !HasItems(_spawnGroups, _groupIndex); --tries) {
+  for (int tries = isRandom ? kMaxRetries : 1; tries > 0 && !HasItems(_spawnGroups, _groupIndex);
+       --tries) {
     _groupIndex = isRandom ? Random::Index(_spawnGroups.size()) : _groupIndex + 1;
   }
   if (!HasItems(_spawnGroups, _groupIndex)) return nullptr;
@@ -74,7 +77,8 @@ Draggable* GroupedPoolGenerator::GetDraggable(int) {
 
 std::size_t OneTwoPoolGenerator::GetRandomCategoryIndex() const {
   const auto fullest = std::ranges::max_element(
-      DraggablesPool, {}, [](const DraggableCategory& category) { return category.draggables.size(); });
+      DraggablesPool, {},
+      [](const DraggableCategory& category) { return category.draggables.size(); });
   return static_cast<std::size_t>(fullest - DraggablesPool.begin());
 }
 

@@ -9,8 +9,12 @@ void PostActionManager::OnCreate() {
   if (!templateLoader) templateLoader = Object().GetOrAdd<TemplateLoader>();
   switch (postActionType) {
     case PostActionType::Disappear: _postAction = std::make_unique<DisappearAction>(); break;
-    case PostActionType::MoveToDestination: _postAction = std::make_unique<MoveToDestinationAction>(); break;
-    case PostActionType::JumpToDestination: _postAction = std::make_unique<JumpToDestinationAction>(); break;
+    case PostActionType::MoveToDestination:
+      _postAction = std::make_unique<MoveToDestinationAction>();
+      break;
+    case PostActionType::JumpToDestination:
+      _postAction = std::make_unique<JumpToDestinationAction>();
+      break;
     case PostActionType::Custom: break;
   }
 }

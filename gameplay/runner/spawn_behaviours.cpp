@@ -26,7 +26,9 @@ void ScalePopSpawnBehaviour::SpawnObject(Draggable& draggable, SceneObject& spaw
   const float duration = ResourcesGetter::GetGeneralPropertyValue("ScalePopTime") / 2;
   ShowAt(draggable, spawnpoint);
   draggable.Object().SetScale(0);
-  Run(Tween::Scale(draggable.Object(), GetScale(draggable), duration).Eased(Ease::OutBack).Delayed(0.1f));
+  Run(Tween::Scale(draggable.Object(), GetScale(draggable), duration)
+          .Eased(Ease::OutBack)
+          .Delayed(0.1f));
   if (!muteAppearSFX) SFXController::PlaySFX(SFXType::Appear);
 }
 

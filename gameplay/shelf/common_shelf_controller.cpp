@@ -52,7 +52,8 @@ void CommonShelfController::AllignShelf() {
 // Sets the column's place and width, and gives the cut factor.
 float CommonShelfController::MeasureForDevice() {
   const int ratio = Hundredths(ScreenRatio());
-  const float narrowestPhone = _borderDeviceResolutions.phonesMinimumRelativeWidth / kReferenceHeight;
+  const float narrowestPhone =
+      _borderDeviceResolutions.phonesMinimumRelativeWidth / kReferenceHeight;
   const float widestPhone = _borderDeviceResolutions.phonesMaximumRelativeWidth / kReferenceHeight;
 
   float cut = _shelfCutFactor.forPhones;
@@ -176,7 +177,8 @@ void CommonShelfController::PlaceElementsOnShelf(int maxCount, float delayBetwee
                                delayBetweenItems, immediately));
 }
 
-Routine CommonShelfController::PlaceOneByOne(DraggableElements items, float delay, bool immediately) {
+Routine CommonShelfController::PlaceOneByOne(DraggableElements items, float delay,
+                                             bool immediately) {
   const bool rolls = shelfType == ShelfType::ItemsRollIn;
   totalBusyHeightFromTop = 0;
   for (const auto& item : items) {
@@ -203,7 +205,8 @@ void CommonShelfController::PlaceObjectOnShelf(SpriteRenderer& sprite, float dur
   Run(MoveHomeAfterReturn(item, duration));
 }
 
-Routine CommonShelfController::MoveHomeAfterReturn(Ref<CommonDraggableElement> item, float duration) {
+Routine CommonShelfController::MoveHomeAfterReturn(Ref<CommonDraggableElement> item,
+                                                   float duration) {
   while (item->isReturning) co_await EndOfFrame();
   MoveHome(*item, duration);
 }

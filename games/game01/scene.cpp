@@ -25,9 +25,9 @@ void AddPlayroom(SceneObject& root) {
 void BuildScene(Scene& scene) {
   const RunnerKit kit = AddRunnerKit(
       scene, {.backdrop = "game01/playroom",
-              .items = {"game01/red-ball", "game01/red-drum", "game01/red-rocket", "game01/yellow-duck",
-                        "game01/yellow-top", "game01/yellow-plane", "game01/blue-train",
-                        "game01/blue-whale", "game01/blue-robot"},
+              .items = {"game01/red-ball", "game01/red-drum", "game01/red-rocket",
+                        "game01/yellow-duck", "game01/yellow-top", "game01/yellow-plane",
+                        "game01/blue-train", "game01/blue-whale", "game01/blue-robot"},
               .reach = 2});
   AddPlayroom(kit.root);
   AddBox(kit.root, "red", {-2.1f, -0.6f});

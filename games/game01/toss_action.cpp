@@ -12,11 +12,12 @@ void CUSTOM_GAME1_Action::Trigger(Draggable& draggable, Slot& slot, TemplateLoad
   Log::Info("!");
   const float duration = ResourcesGetter::GetCurrentGamePropertyValue("AnimationDuration");
 
-  draggable.Run(Sequence()
-                    .Append(Tween::Jump(toy, point + Vec2(0, 3), 1.5f, 1, duration).Eased(Ease::InSine))
-                    .AppendCallback([&draggable] { draggable.Renderer().SetOrder(kOrderInBox); })
-                    .Append(Tween::Move(toy, point + Vec2(0, 0.5f), duration / 2).Eased(Ease::Linear))
-                    .OnComplete([&draggable] { draggable.BecomePicture(); }));
+  draggable.Run(
+      Sequence()
+          .Append(Tween::Jump(toy, point + Vec2(0, 3), 1.5f, 1, duration).Eased(Ease::InSine))
+          .AppendCallback([&draggable] { draggable.Renderer().SetOrder(kOrderInBox); })
+          .Append(Tween::Move(toy, point + Vec2(0, 0.5f), duration / 2).Eased(Ease::Linear))
+          .OnComplete([&draggable] { draggable.BecomePicture(); }));
 }
 
 }  // namespace Korrelo::Lumeta::Gameplay::PostActions

@@ -44,11 +44,13 @@ void BuildScene(Scene& scene) {
   AddBasket(kit.root, "red", {-2.3f, -2.9f});
   AddBasket(kit.root, "yellow", {1.3f, -2.9f});
   AddBasket(kit.root, "purple", {4.9f, -2.9f});
-  AddSpawnpoints(kit.root, {{-2.7f, kCounterY}, {-0.3f, kCounterY}, {2.1f, kCounterY}, {4.5f, kCounterY}});
+  AddSpawnpoints(kit.root,
+                 {{-2.7f, kCounterY}, {-0.3f, kCounterY}, {2.1f, kCounterY}, {4.5f, kCounterY}});
 
   kit.spawner.Add<OneTwoPoolGenerator>();
   kit.spawner.Add<MoveFromSidesSpawnBehaviour>().initialSpawnpoints = {
-      kit.root.AddChild("LeftEntrance", {-14, kCounterY}), kit.root.AddChild("RightEntrance", {14, kCounterY})};
+      kit.root.AddChild("LeftEntrance", {-14, kCounterY}),
+      kit.root.AddChild("RightEntrance", {14, kCounterY})};
   kit.spawner.Add<TurnBasedSpawner>();
   kit.postActions.UseCustomAction<Gameplay::PostActions::CUSTOM_GAME15_Action>();
 }

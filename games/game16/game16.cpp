@@ -78,7 +78,8 @@ void Game16Controller::CheckForGameComplete() {
 
 void Game16DragAndDrop::CustomActionWhenPointerDown() {
   Game16Controller& game = *gam16Controller;
-  if (SceneObject* place = game.GetFirstPositionFromList(game.GetBasketType(touchedObject->Name()))) {
+  if (SceneObject* place =
+          game.GetFirstPositionFromList(game.GetBasketType(touchedObject->Name()))) {
     touchedDraggableElement->putInPlaceSortingLayer = game.GetSortingOrder(place->SiblingIndex());
     touchedDraggableElement->finalTransform = place;
   }

@@ -46,7 +46,9 @@ class Game16Controller : public Component {
   BasketType GetBasketType(const std::string& name) const;
   Places& PlacesOf(BasketType kind);
   // Null when the basket is full.
-  SceneObject* GetFirstPositionFromList(BasketType kind) { return GetFirstFromList(PlacesOf(kind)); }
+  SceneObject* GetFirstPositionFromList(BasketType kind) {
+    return GetFirstFromList(PlacesOf(kind));
+  }
   void RemoveFirstPositionFromList(BasketType kind) { RemoveFirstFromList(PlacesOf(kind)); }
   int GetSortingOrder(int index) const { return _fruitSortingOrders.at(index); }
 

@@ -12,9 +12,15 @@ struct Kind {
 };
 
 constexpr Kind kKinds[] = {
-    {BasketType::Orange, "props/orange", {-1.7f, 0.3f}, {{-5.2f, -2.7f}, {2.6f, -2.45f}, {-1.3f, -4.15f}}},
+    {BasketType::Orange,
+     "props/orange",
+     {-1.7f, 0.3f},
+     {{-5.2f, -2.7f}, {2.6f, -2.45f}, {-1.3f, -4.15f}}},
     {BasketType::Pear, "props/pear", {1.75f, 0.3f}, {{0, -2.5f}, {-3.9f, -4.15f}, {3.9f, -4.1f}}},
-    {BasketType::Apple, "props/apple", {5.2f, 0.3f}, {{-2.6f, -2.5f}, {5.2f, -2.6f}, {1.3f, -4.2f}}},
+    {BasketType::Apple,
+     "props/apple",
+     {5.2f, 0.3f},
+     {{-2.6f, -2.5f}, {5.2f, -2.6f}, {1.3f, -4.2f}}},
 };
 
 struct Place {

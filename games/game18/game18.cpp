@@ -22,7 +22,9 @@ void Game18Controller::CheckGameForComplete() {
   if (++_completedSteps == _totalSteps) Run(_finalPopUp->FinishAfter(_delayBeforeFinish));
 }
 
-void Game18Controller::SetTouchEnabled(bool isBlocked) { _dragAndDropController->BlockTouch(isBlocked); }
+void Game18Controller::SetTouchEnabled(bool isBlocked) {
+  _dragAndDropController->BlockTouch(isBlocked);
+}
 
 std::vector<Ref<SceneObject>> Game18Controller::GetTopShelfItem() const {
   return _commonShelfController->GetHeighestShelfItem();

@@ -43,7 +43,8 @@ void BuildScene(Scene& scene) {
 
   for (const auto& [sprite, cell] : kPieces) {
     game._slots.push_back(AddOutline(kit.root, sprite, kBoard + cell * kCell));
-    game._draggableElements.push_back(AddItem(kit.items, sprite, {.scale = 0.58f, .hasShadow = false}));
+    game._draggableElements.push_back(
+        AddItem(kit.items, sprite, {.scale = 0.58f, .hasShadow = false}));
   }
   game._totalSteps = std::ssize(kPieces);
 }
