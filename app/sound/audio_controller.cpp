@@ -68,6 +68,7 @@ int AudioController::PlayAudioClip2D(AudioClip clip, float volumeProportion, boo
 int AudioController::PlayMusicClip(AudioClip clip, float volumeProportion) {
   AudioSource& source = AddFlatSource();
   source.priority = 0;
+  source.isMusic = true;
   Log::Info("musicVolume.Value: {}", MusicVolume());
   return Start({.Source = source, .IsMusic = true, .RequestedVolume = volumeProportion}, clip,
                /*looped=*/true);

@@ -1,8 +1,10 @@
 #include "engine/audio/audio_source.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/audio/clip_playback.h"
+#include "engine/audio/sound_manager.h"
 #include "engine/core/roster.h"
 
 namespace Korrelo {
@@ -39,10 +41,20 @@ float AudioSource::PlayedSeconds() const { return _main ? _main->Position() : 0;
 
 void AudioSource::SetVolume(float volume) {
   _volume = std::clamp(volume, 0.0f, 1.0f);
-  for (const auto& playback : _playbacks) playback->SetVolume(_volume);
+  ApplyVolume();
+}
+
+float AudioSource::HeardVolume() const {
+  return isMusic ? _volume : _volume * SoundManager::GlobalSoundVolume();
+}
+
+void AudioSource::ApplyVolume() {
+  if (std::exchange(_appliedVolume, HeardVolume()) == HeardVolume()) return;
+  for (const auto& playback : _playbacks) playback->SetVolume(_appliedVolume);
 }
 
 void AudioSource::OnLateUpdate() {
+  ApplyVolume();
   if (!isPlaced) return;
   for (const auto& playback : _playbacks) playback->SetPlace(Place());
 }
@@ -52,7 +64,8 @@ ClipPlayback* AudioSource::Start(AudioClip started, bool looping) {
   std::erase_if(_playbacks, [this](const auto& playback) {
     return playback.get() != _main && playback->HasEnded();
   });
-  VoiceSettings settings{looping, priority, _volume, pitch};
+  ApplyVolume();
+  VoiceSettings settings{looping, priority, _appliedVolume, pitch};
   if (isPlaced) settings.place = Place();
   return _playbacks.emplace_back(std::make_unique<ClipPlayback>(started, settings)).get();
 }

@@ -21,8 +21,8 @@ class SoundListener : public Component {
   void OnDisable() override;
 };
 
-// Plays clips for as long as it is enabled and its object is active. The sound manager's volumes
-// do not apply to it.
+// Plays clips for as long as it is enabled and its object is active. The sound manager's global
+// sound volume applies to it, so that one switch silences every effect.
 class AudioSource : public Component {
  public:
   // Each is read when a clip starts.
@@ -30,6 +30,7 @@ class AudioSource : public Component {
   bool loop = false;
   int priority = 128;  // 0 is the last to give way when too much plays at once.
   float pitch = 1;
+  bool isMusic = false;  // Leaves it out of the global sound volume.
   // The sound comes from the object's place: at full volume within minDistance of the listener,
   // half as loud with each doubling of the distance, and no fainter beyond maxDistance.
   bool isPlaced = false;
@@ -61,8 +62,11 @@ class AudioSource : public Component {
   ClipPlayback* Start(AudioClip started, bool looping);
   void SetPaused(bool paused);
   VoicePlace Place() const;
+  float HeardVolume() const;
+  void ApplyVolume();
 
   float _volume = 1;
+  float _appliedVolume = 1;
   std::vector<std::unique_ptr<ClipPlayback>> _playbacks;
   ClipPlayback* _main = nullptr;  // The one that Play started.
 };

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "engine/render/svg_file.h"
+#include "engine/render/texture.h"
 #include "platform/base/assets.h"
 
 namespace Korrelo {
@@ -18,13 +20,24 @@ std::string ContentType(const std::filesystem::path& file) {
   return found == kTypes.end() ? "application/octet-stream" : found->second;
 }
 
+std::optional<std::string> DrawnAsPng(std::filesystem::path file) {
+  if (file.extension() != ".png") return std::nullopt;
+  const std::string stem = file.replace_extension().string();
+  if (!Assets::Read(stem + ".svg")) return std::nullopt;
+  const SvgFile drawing(stem);
+  const Rect box = drawing.BoxOf("");
+  return Texture(drawing.Render("", box, IVec2(box.Size()))).EncodePng();
+}
+
 }  // namespace
 
 ServerReply SampleFile(const std::string& path) {
   const auto inside = std::filesystem::path(path).relative_path().lexically_normal();
   if (inside.empty() || *inside.begin() == "..") return {.status = 404};
 
-  const auto bytes = Assets::Read("server-samples/" + inside.string());
+  const std::string file = "server-samples/" + inside.string();
+  std::optional<std::string> bytes = Assets::Read(file);
+  if (!bytes) bytes = DrawnAsPng(file);
   if (!bytes) return {.status = 404};
   return {.body = *bytes, .contentType = ContentType(inside)};
 }
