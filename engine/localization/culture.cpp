@@ -29,6 +29,10 @@ std::string Culture::ThreeLetterIsoName() const {
   return icu::Locale(_language.c_str()).getISO3Language();
 }
 
+std::string Culture::ThreeLetterRegionName() const {
+  return icu::Locale("und", _region.c_str()).getISO3Country();
+}
+
 std::string Culture::ThreeLetterWindowsName() const {
   if (_language == "bg") return "BGR";
   if (_language == "fil") return "FPO";

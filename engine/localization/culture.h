@@ -21,6 +21,8 @@ class Culture {
 
   // From ISO 639-2: "bul", "fil".
   std::string ThreeLetterIsoName() const;
+  // From ISO 3166: "BRA". Empty without a region.
+  std::string ThreeLetterRegionName() const;
   // "BGR", "FPO", and for Chinese "CHS", "CHT" or that of its region, such as "ZHH". For the
   // cultures that the app does not tell apart this way, the ISO name in capitals stands in.
   std::string ThreeLetterWindowsName() const;

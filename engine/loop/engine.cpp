@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/input/event_system.h"
 #include "engine/input/input.h"
+#include "engine/net/net.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/physics/physics.h"
 #include "engine/render/rendering.h"
@@ -87,6 +88,7 @@ void RunFrame(float realDelta, Drawing drawing) {
 bool IsClosing() { return isClosing; }
 
 void Stop() {
+  Net::BeginQuitting();
   World::AnnounceQuit();
   Scenes::UnloadAll();
   Fiber::DropAll();

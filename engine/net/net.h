@@ -20,4 +20,8 @@ std::string ServerUrl(std::string_view path);
 Task<HttpResponse> Send(HttpRequest request, CancelToken token = {},
                         std::function<void(float)> onProgress = {});
 
+// For the frame loop. No frame will come any more, so for a moment Send waits for the answer on the
+// spot: what the app sends as it quits can arrive, and a slow server cannot hold the app up.
+void BeginQuitting();
+
 }  // namespace Korrelo::Net

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "platform/base/log.h"
+#include "platform/desktop/analytics_classes.h"
 #include "platform/desktop/android_classes.h"
 #include "platform/device/device.h"
 #include "platform/device/locale_tag.h"
@@ -68,6 +69,7 @@ utsname Machine() {
 }  // namespace
 
 DesktopServices::DesktopServices(PhoneProfile profile) : _phone(std::move(profile)) {
+  DefineAnalyticsClasses(*this);
   DefineAndroidClasses(*this);
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/desktop/desktop_bridge.h"
 #include "platform/desktop/outbox.h"
+#include "platform/desktop/service_thread.h"
 #include "platform/device/device_services.h"
 
 namespace Korrelo {
@@ -13,6 +14,13 @@ namespace Korrelo {
 struct PhoneProfile {
   struct Package {
     bool isLaunchable = true;
+  };
+
+  // How one of the phone's services answers.
+  struct Service {
+    std::chrono::milliseconds delay{0};
+    bool isSilent = false;
+    bool fails = false;
   };
 
   // Empty for the environment's.
@@ -25,6 +33,11 @@ struct PhoneProfile {
   std::map<std::string, Package> installed;
   // Whether an address also goes to the desktop's opener, besides the outbox.
   bool opensUrls = false;
+
+  Service appSet;
+  Service installReferrer;
+  Service analyticsSdk;
+  Service attributionSdk;
 };
 
 // Answers as a phone would, and records in the outbox what it is handed. A further service is a
@@ -38,6 +51,7 @@ class DesktopServices final : public DeviceServices {
 
   PhoneProfile& Phone() { return _phone; }
   Outbox& GetOutbox() { return _outbox; }
+  ServiceThread& GetThread() { return _thread; }
 
   Reachability GetReachability() const override;
   std::string ServerBase() const override;
@@ -55,6 +69,7 @@ class DesktopServices final : public DeviceServices {
   Outbox _outbox;
   DesktopBridge _bridge;
   bool _isQuitRequested = false;
+  ServiceThread _thread;  // Last, so that it ends before what its calls use.
 };
 
 }  // namespace Korrelo

@@ -32,6 +32,11 @@ class NativeValue {
   NativeValue(std::shared_ptr<T> object) : _value(std::shared_ptr<NativeObject>(object)) {}
 
   bool IsNull() const { return _value.index() == 0; }
+  // For bool, std::int64_t and std::string.
+  template <class T>
+  bool Is() const {
+    return std::holds_alternative<T>(_value);
+  }
   bool AsBool() const;
   int AsInt() const { return static_cast<int>(AsLong()); }
   std::int64_t AsLong() const;

@@ -30,6 +30,7 @@ void Driver::Step(int frames) {
     _clock.Advance(kFrame);
     Engine::RunFrame(kFrame.count(), Engine::Drawing::Skip);
     Workers::WaitUntilIdle();
+    _device->services.GetThread().CatchUp();
     WaitForNetwork();
     if (Engine::IsClosing() || Application::IsQuitRequested()) Quit();
   }
@@ -49,8 +50,6 @@ void Driver::WaitForNetwork() {
 void Driver::Quit() {
   if (std::exchange(_hasQuit, true)) return;
   Engine::Stop();
-  // What the app sends as it quits gets its chance to arrive.
-  WaitForNetwork();
   _device->preferences.Flush();
 }
 
