@@ -29,8 +29,6 @@ int main(int argc, char** argv) try {
   Lumeta::Launch(options.scene);
   Lumeta::RunFrameLoop();
   Engine::Stop();
-  // What the app sends as it quits gets a moment to arrive.
-  device.http.WaitUntilIdle(std::chrono::seconds(1));
   Log::Info("The run ended with {} faults", FaultCount());
   return EXIT_SUCCESS;
 } catch (const std::runtime_error& error) {

@@ -100,7 +100,8 @@ class BasicAppsFlyerServiceHost : public ComponentSingleton<Host> {
 };
 
 class AppsFlyerServiceHost
-    : public BasicAppsFlyerServiceHost<AppsFlyerServiceHost, IAppsFlyerService, AppsFlyerService> {};
+    : public BasicAppsFlyerServiceHost<AppsFlyerServiceHost, IAppsFlyerService, AppsFlyerService> {
+};
 
 }  // namespace Korrelo::Lumeta
 

@@ -49,6 +49,7 @@ class AnalyticsSender final : public BasicAnalyticsSender {
   std::shared_ptr<const Payload> _androidInstallReferrer;
 };
 
-class AnalyticsSenderHost : public BasicAnalyticsSenderHost<AnalyticsSenderHost, AnalyticsSender> {};
+class AnalyticsSenderHost : public BasicAnalyticsSenderHost<AnalyticsSenderHost, AnalyticsSender> {
+};
 
 }  // namespace Korrelo::Lumeta

@@ -15,7 +15,8 @@ class BasicLifecycleObserver : public Component {
 
   // A start hook.
   static void Initialize() {
-    if (!_instance) _instance = Scenes::Kept().AddObject("ApplicationLifecycleObserver").Add<Copy>();
+    if (!_instance)
+      _instance = Scenes::Kept().AddObject("ApplicationLifecycleObserver").Add<Copy>();
   }
 
  private:

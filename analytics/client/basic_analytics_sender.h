@@ -35,8 +35,9 @@ class BasicAnalyticsSender : public Owner {
   bool HasPendingEvents() const { return _storage.HasEvents(); }
 
  protected:
-  BasicAnalyticsSender(const AppSetIdState& appSet, std::unique_ptr<IAnalyticsHttpClient> httpClient,
-                       Event<bool>& focusChanged, Event<>& quitting);
+  BasicAnalyticsSender(const AppSetIdState& appSet,
+                       std::unique_ptr<IAnalyticsHttpClient> httpClient, Event<bool>& focusChanged,
+                       Event<>& quitting);
 
   CancelToken DestroyToken() const { return _destroyTokenSource.Token(); }
   void SendEvent(const std::string& eventName);

@@ -9,7 +9,8 @@ namespace Korrelo::Lumeta {
 EventProcessor::EventProcessor(IAnalyticsHttpClient& httpClient, IAnalyticsStorage& storage,
                                Event<bool>& focusChanged, Event<>& quitting)
     : _httpClient(httpClient), _storage(storage), _focusChanged(focusChanged), _quitting(quitting) {
-  _focusChanged.Subscribe(*this, [this](bool hasFocus) { HandleApplicationFocusChanged(hasFocus); });
+  _focusChanged.Subscribe(*this,
+                          [this](bool hasFocus) { HandleApplicationFocusChanged(hasFocus); });
   _quitting.Subscribe(*this, [this] { Flush(); });
 }
 

@@ -7,8 +7,9 @@ namespace Korrelo::Lumeta {
 void FirebaseExtensions::DebugLogEvent(std::string_view eventName, const Parameters& eventParams) {
   std::string line = fmt::format("[FIREBASE] Event: {}", eventName);
   for (const auto& [name, value] : eventParams) {
-    std::visit([&](const auto& held) { line += fmt::format("\nParameter: {}, Value: {}", name, held); },
-               value);
+    std::visit(
+        [&](const auto& held) { line += fmt::format("\nParameter: {}, Value: {}", name, held); },
+        value);
   }
   Log::Info("{}", line);
 }

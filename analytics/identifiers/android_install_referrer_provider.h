@@ -11,8 +11,8 @@
 
 namespace Korrelo::Lumeta {
 
-// What the store says led to this install. The store is asked until it has answered once; later runs
-// read the answer from the preferences.
+// What the store says led to this install. The store is asked until it has answered once; later
+// runs read the answer from the preferences.
 class AndroidInstallReferrerProvider {
  public:
   static void Fetch();

@@ -22,8 +22,8 @@ class IAnalyticsStorage {
   virtual bool HasEvents() const = 0;
 };
 
-// Keeps events until they are delivered: in a table, and in files for the next run. Those of earlier
-// runs are loaded in the background, and go before the ones added meanwhile.
+// Keeps events until they are delivered: in a table, and in files for the next run. Those of
+// earlier runs are loaded in the background, and go before the ones added meanwhile.
 class AnalyticsStorage final : public IAnalyticsStorage, public Owner {
  public:
   static constexpr std::size_t s_maxEventsStored = 100;

@@ -31,8 +31,8 @@ void AnswerLater(DesktopServices& services, const Service& service, NativeValue 
 // The id is drawn from the run's seed: it says nothing about the machine.
 NativeValue AppSetIdTask(const Service& service) {
   const Clock& clock = *TheDevice().clock;
-  const auto isComplete = [service, &clock, due = clock.WallTime() + service.delay](
-                              const NativeArgs&) {
+  const auto isComplete = [service, &clock,
+                           due = clock.WallTime() + service.delay](const NativeArgs&) {
     return NativeValue(!service.isSilent && clock.WallTime() >= due);
   };
   const NativeValue info =
