@@ -15,6 +15,10 @@ void EscapeButtonClickHandler::Unsubscribe(const Tracked& owner) {
   OnBackButtonClicked.Unsubscribe(owner);
 }
 
+void EscapeButtonClickHandler::Reserve(const Tracked& owner, std::function<void()> action) {
+  _reserved.Subscribe(owner, std::move(action));
+}
+
 void EscapeButtonClickHandler::OnCreate() {
   if (_instance) {
     SetEnabled(false);
@@ -28,7 +32,7 @@ void EscapeButtonClickHandler::OnCreate() {
 void EscapeButtonClickHandler::OnUpdate() {
   _frameCounter += Time::Delta();
   if (Input::KeyPressed(Key::Back) && EventSystem::Current() && _frameCounter > FrameDelta) {
-    OnBackButtonClicked.Raise();
+    (_reserved.HasSubscribers() ? _reserved : OnBackButtonClicked).Raise();
     _frameCounter = 0;
   }
 }

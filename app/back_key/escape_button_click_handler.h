@@ -17,6 +17,8 @@ class EscapeButtonClickHandler : public Component {
   // A subscription ends with its owner.
   static void Subscribe(const Tracked& owner, std::function<void()> action);
   static void Unsubscribe(const Tracked& owner);
+  // While this owner lives, no subscriber hears the key: for a dialog above the whole app.
+  static void Reserve(const Tracked& owner, std::function<void()> action);
 
  protected:
   void OnCreate() override;
@@ -26,6 +28,7 @@ class EscapeButtonClickHandler : public Component {
   inline static Ref<EscapeButtonClickHandler> _instance;
   inline static float _frameCounter = 0;
   inline static Event<> OnBackButtonClicked;
+  inline static Event<> _reserved;
 };
 
 // Makes sure that the back key is heard from now on.

@@ -14,6 +14,7 @@
 #include "platform/base/log.h"
 #include "platform/desktop/analytics_classes.h"
 #include "platform/desktop/android_classes.h"
+#include "platform/desktop/dialog_plugins.h"
 #include "platform/device/device.h"
 #include "platform/device/locale_tag.h"
 #include "platform/device/window.h"
@@ -71,6 +72,7 @@ utsname Machine() {
 DesktopServices::DesktopServices(PhoneProfile profile) : _phone(std::move(profile)) {
   DefineAnalyticsClasses(*this);
   DefineAndroidClasses(*this);
+  DefineDialogPlugins(*this);
 }
 
 Reachability DesktopServices::GetReachability() const {

@@ -1,0 +1,151 @@
+#include "menu/main_menu/scene.h"
+
+#include <fmt/core.h>
+
+#include "app/palette/palette.h"
+#include "app/quit_popup/quit_game_popup.h"
+#include "app/safe_area/safe_area.h"
+#include "app/sound/volume_controller.h"
+#include "engine/input/event_system.h"
+#include "engine/input/raycaster.h"
+#include "engine/localization/localized_text.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/build.h"
+#include "gameplay/characters/friends.h"
+#include "menu/main_menu/landscape.h"
+#include "menu/main_menu/main_menu_controller.h"
+#include "menu/main_menu/menu_games_script.h"
+#include "menu/main_menu/small_components.h"
+#include "menu/main_menu/tappable_characters.h"
+#include "platform/base/assets.h"
+
+namespace Korrelo::Lumeta {
+namespace {
+
+enum Order { kBackdrop, kScenery, kFriend, kIcon };
+
+constexpr float kHalfView = Camera::kDefaultSize;
+constexpr float kStartScreenHeight = Landscape::kHeight - kHalfView;
+
+constexpr int kGames = 30;
+constexpr float kIconScale = 0.9f;
+constexpr float kIconTouchRadius = 2;
+
+struct Walker {
+  Friend who;
+  Vec2 position;
+  std::string_view sound;
+};
+
+constexpr Walker kWalkers[] = {
+    {Friend::Rabbit, Landscape::At(-545, 1840), "sounds/boing"},
+    {Friend::Bear, Landscape::At(565, 2620), "sounds/giggle"},
+    {Friend::Cat, Landscape::At(-545, 3240), "sounds/meow"},
+    {Friend::Squirrel, Landscape::At(565, 4720), "sounds/squeak"},
+};
+
+// The path passes three icons from the left, then two from the right, and so on downwards.
+Vec2 IconPlace(int number) {
+  constexpr Vec2 kBend[] = {{-450, 0}, {0, 0}, {450, 0}, {225, 350}, {-225, 350}};
+  constexpr int kIconsInBend = std::size(kBend);
+  const int bend = (number - 1) / kIconsInBend;
+  const Vec2 within = kBend[(number - 1) % kIconsInBend];
+  return Landscape::At(within.x, 1400 + 700 * static_cast<float>(bend) + within.y);
+}
+
+// The picture and the sound come with the game.
+void AddIcon(SceneObject& icons, int number, MainMenuController& menu) {
+  const std::string folder = fmt::format("game{:02}", number);
+  if (!Assets::Exists(folder + "/icon.svg")) return;
+
+  SceneObject& icon = icons.AddChild(fmt::format("Icon_{}", number), IconPlace(number));
+  icon.SetScale(kIconScale);
+  auto& animation = icon.Add<GameIconSkeletonAnimation>();
+  animation._skeleton = icon.Add<Skeleton>(folder + "/icon", kIcon);
+  icon.Add<CircleCollider>(kIconTouchRadius);
+  auto& script = icon.Add<MenuGamesScript>();
+  script.audioClipToPlay = AudioClip(folder + "/sounds/icon");
+  script._numberOfGame = number;
+  script._skeletonAnimation = animation;
+  script._mainMenuController = menu;
+}
+
+SceneObject& AddTappableFriend(Scene& scene, const Walker& walker, float scale) {
+  SceneObject& object = AddFriend(scene, walker.who, walker.position, scale, kFriend).Object();
+  object.Add<BoxCollider>(Vec2(3.6f, 4.8f), Vec2(0, 2.3f));
+  auto& script = object.Add<CharacterScript>();
+  script.OnTapAnimationName = "tap";
+  script.TapSound = AudioClip(walker.sound);
+  return object;
+}
+
+void AddScenery(Scene& scene) {
+  scene.AddObject("Landscape").Add<Landscape>();
+  scene.AddObject("Life", Landscape::At(0, 0))
+      .Add<Skeleton>("main_menu/life", kScenery)
+      .Loop("idle");
+  SceneObject& title = scene.AddObject("Title", Landscape::At(0, 230));
+  title.SetScale(0.78f);
+  title.Add<Skeleton>("main_menu/title", kFriend).Loop("idle");
+  for (const Walker& walker : kWalkers) AddTappableFriend(scene, walker, 0.52f);
+}
+
+UiRect& AddSafeArea(UiParent parent) {
+  UiRect& area = AddRect(parent, "SafeArea");
+  area.Object().Add<SafeArea>();
+  return area;
+}
+
+void AddButtons(Scene& scene, MainMenuController& menu) {
+  Canvas& canvas = AddCanvas(scene, "MenuCanvas");
+  UiRect& start = AddRect(canvas, "StartScreen");
+  start.Object().Add<PinnedToHeight>(kStartScreenHeight);
+  menu._goToGamesButton =
+      AddButton(start, "PlayButton", "main_menu/play", Place::Centered({250, -170}));
+  menu._goToGamesImage = menu._goToGamesButton->GetImage();
+
+  UiRect& corners = AddSafeArea(start);
+  menu._shelfButton = AddButton(corners, "ShelfButton", "main_menu/shelf",
+                                Place::At(Anchor::kTopLeft, {104, -96}, {120, 0}));
+  menu._shelfButton->Object().Add<EnableDisableMoreApps>().moreApps = menu._shelfButton;
+  menu._forParentsButton = AddButton(corners, "ForParentsButton", "main_menu/parents",
+                                     Place::At(Anchor::kTopRight, {-104, -96}, {120, 0}));
+  AddLocalizedText(
+      *menu._forParentsButton, "ForParentsLabel", "menu-for-parents",
+      Place::At(Anchor::kBottom, {0, -42}, {190, 76}),
+      {.size = 30, .minSize = 20, .color = Palette::kInk, .bold = true, .align = TextAlignment::Top})
+      .fontTerm = "font";
+
+  menu._returnToStartScreenButton = AddButton(AddSafeArea(canvas), "ReturnButton", "ui/home",
+                                              Place::At(Anchor::kTopLeft, {104, -106}));
+}
+
+}  // namespace
+
+void BuildMainMenuScene(Scene& scene) {
+  SceneObject& eye = scene.AddObject("Camera", {0, kStartScreenHeight});
+  auto& camera = eye.Add<Camera>(kHalfView, Palette::kMist);
+  eye.Add<ColliderRaycaster>();
+  const float viewHeight = 2 * eye.Add<MainMenuCameraSetings>().SizeForScreen();
+  AddStandardEventSystem(scene);
+
+  SceneObject& root = scene.AddObject("Menu");
+  root.Add<VolumeController>();
+  auto& menu = root.Add<MainMenuController>();
+  menu._camera = camera;
+  menu.mainCameraYOffset = kStartScreenHeight;
+  menu.maxGamesCameraYOffset = kStartScreenHeight - 2 * kHalfView;
+  menu.minGamesCameraYOffset = kHalfView;
+  menu.dragSpeed = menu.DragSpeedToFollow(viewHeight);
+  menu.clickSFX = AudioClip("sounds/click");
+  menu.KorreloSkeleton =
+      AddTappableFriend(scene, {Friend::Korrelo, Landscape::At(-290, 950), "sounds/giggle"}, 1.08f);
+
+  AddScenery(scene);
+  SceneObject& icons = scene.AddObject("Games");
+  for (int number = 1; number <= kGames; ++number) AddIcon(icons, number, menu);
+  AddButtons(scene, menu);
+  AddQuitGamePopup(scene);
+}
+
+}  // namespace Korrelo::Lumeta
