@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "launcher/game_table.h"
 #include "launcher/launch.h"
+#include "menu/main_menu/scene.h"
 
 namespace Korrelo::Lumeta {
 
@@ -11,7 +12,7 @@ void RegisterScenes() {
 
   Scenes::Register("Onboarding", Garden::BuildScene);
 
-  Scenes::Register("MainMenu", Garden::BuildScene);
+  Scenes::Register("MainMenu", BuildMainMenuScene);
 
   Scenes::Register("Garden", Garden::BuildScene);
   Scenes::Register("AudioTest", BuildAudioTestScene);

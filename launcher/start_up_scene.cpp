@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "launcher/launch.h"
 #include "parents/gate/gate_popup.h"
+#include "menu/main_menu/small_components.h"
 
 namespace Korrelo::Lumeta {
 
@@ -13,6 +14,7 @@ void BuildStartUpScene(Scene& scene, const std::string& sceneInsteadOfIntro) {
   scene.AddObject("Camera").Add<Camera>(Camera::kDefaultSize, Palette::kMist);
   AddStandardEventSystem(scene);
   AddBackKey(scene);
+  scene.AddObject("ClearMenuPosition").Add<ClearMenuPosition>();
 
   auto& startUp = scene.AddObject("StartUp").Add<StartUp>();
   startUp.sceneInsteadOfIntro = sceneInsteadOfIntro;

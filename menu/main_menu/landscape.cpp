@@ -23,8 +23,7 @@ void Landscape::OnAttach() {
   }
 }
 
-// The first drawing of a scene comes before its first update, when the camera is not yet in place.
-void Landscape::OnLateUpdate() {
+void Landscape::FollowCamera() {
   const Rect view = Camera::Main()->ViewBounds();
   for (const Ref<SpriteRenderer>& strip : _strips) {
     const SceneObject& object = strip->Object();

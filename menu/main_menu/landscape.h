@@ -21,9 +21,13 @@ class Landscape : public Component {
 
  protected:
   void OnAttach() override;
-  void OnLateUpdate() override;
+  // Add it after whatever places the camera.
+  void OnStart() override { FollowCamera(); }
+  void OnLateUpdate() override { FollowCamera(); }
 
  private:
+  void FollowCamera();
+
   std::vector<Ref<SpriteRenderer>> _strips;
 };
 

@@ -110,10 +110,13 @@ void AddButtons(Scene& scene, MainMenuController& menu) {
   menu._shelfButton->Object().Add<EnableDisableMoreApps>().moreApps = menu._shelfButton;
   menu._forParentsButton = AddButton(corners, "ForParentsButton", "main_menu/parents",
                                      Place::At(Anchor::kTopRight, {-104, -96}, {120, 0}));
-  AddLocalizedText(
-      *menu._forParentsButton, "ForParentsLabel", "menu-for-parents",
-      Place::At(Anchor::kBottom, {0, -42}, {190, 76}),
-      {.size = 30, .minSize = 20, .color = Palette::kInk, .bold = true, .align = TextAlignment::Top})
+  AddLocalizedText(*menu._forParentsButton, "ForParentsLabel", "menu-for-parents",
+                   Place::At(Anchor::kBottom, {0, -42}, {190, 76}),
+                   {.size = 30,
+                    .minSize = 20,
+                    .color = Palette::kInk,
+                    .bold = true,
+                    .align = TextAlignment::Top})
       .fontTerm = "font";
 
   menu._returnToStartScreenButton = AddButton(AddSafeArea(canvas), "ReturnButton", "ui/home",

@@ -21,7 +21,7 @@ void MainMenuCameraSetings::ScreenResolutionSettings() const {
 
 void ClearMenuPosition::ResetMenuSavedPosition() { MainMenuController::ResetMenuSavedPosition(); }
 
-void PinnedToHeight::OnLateUpdate() {
+void PinnedToHeight::FollowCamera() {
   const Rect view = Camera::Main()->ViewBounds();
   const float screensAway = (_height - view.Center().y) / view.Height();
   GetRect().SetAnchoredY(screensAway * Canvas::Over(Object())->Size().y);

@@ -46,9 +46,12 @@ class PinnedToHeight : public UiComponent {
   explicit PinnedToHeight(float height) : _height(height) {}
 
  protected:
-  void OnLateUpdate() override;
+  void OnStart() override { FollowCamera(); }
+  void OnLateUpdate() override { FollowCamera(); }
 
  private:
+  void FollowCamera();
+
   float _height;
 };
 
