@@ -1,10 +1,9 @@
-#include "app/seams/parental_gate_state.h"
-#include "launcher/launch.h"
-#include "parents/gate/parental_gate_math.h"
 #include "app/seams/game_reports.h"
+#include "app/seams/parental_gate_state.h"
 #include "app/seams/start_up_services.h"
 #include "launcher/launch.h"
 #include "menu/rate_us/rate_us.h"
+#include "parents/gate/parental_gate_math.h"
 #include "services/alerts/alert_window.h"
 
 namespace Korrelo::Lumeta {

@@ -5,8 +5,8 @@
 #include "engine/input/event_system.h"
 #include "engine/render/camera.h"
 #include "launcher/launch.h"
-#include "parents/gate/gate_popup.h"
 #include "menu/main_menu/small_components.h"
+#include "parents/gate/gate_popup.h"
 
 namespace Korrelo::Lumeta {
 

@@ -5,7 +5,6 @@
 
 #include "app/back_key/escape_button_click_handler.h"
 #include "app/quit_popup/quit_game_popup.h"
-#include "app/seams/parental_gate_state.h"
 #include "app/sound/background_music.h"
 #include "app/transition/scene_transition.h"
 #include "engine/audio/sound_manager.h"
@@ -15,6 +14,7 @@
 #include "engine/input/input.h"
 #include "engine/render/rendering.h"
 #include "menu/rate_us/rate_us.h"
+#include "parents/gate/parental_gate_math.h"
 #include "platform/base/log.h"
 
 namespace Korrelo::Lumeta {
@@ -135,6 +135,9 @@ bool MainMenuController::MayLeave() const {
 void MainMenuController::OpenForParentsScene() {
   if (!MayLeave()) return;
   PlayClickSound();
+  ParentalGateMath::instance->ShowFor(*this, [this] {
+    Run(SceneTransition::_instance().LoadSceneAsyncWithTransition("ForParents", 1));
+  });
 }
 
 void MainMenuController::OpenShelfScene() {
@@ -145,7 +148,7 @@ void MainMenuController::OpenShelfScene() {
 void MainMenuController::OnEscapeButtonClicked() {
   if (_isGameOpening) return;
   const Ref<QuitGamePopup>& quitPopup = QuitGamePopup::Instance;
-  if (TheParentalGateState().IsPopupShown() || quitPopup->IsPopupShowed) {
+  if (ParentalGateMath::IsShown() || quitPopup->IsPopupShowed) {
     PlayClickSound();
   } else if (s_MainMenuState == FocusedOnGames) {
     ReturnToMainScreen();
@@ -191,8 +194,7 @@ float MainMenuController::DragSpeedToFollow(float viewHeight) const {
 }
 
 void MainMenuController::OnUpdate() {
-  if (TheParentalGateState().IsPopupShown() || s_MainMenuState != FocusedOnGames ||
-      _isLoadingGame) {
+  if (ParentalGateMath::IsShown() || s_MainMenuState != FocusedOnGames || _isLoadingGame) {
     return;
   }
   ProcessTouches();
