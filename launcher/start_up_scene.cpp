@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "launcher/launch.h"
 #include "menu/main_menu/small_components.h"
+#include "menu/theme/theme_checker.h"
 #include "parents/gate/gate_popup.h"
 
 namespace Korrelo::Lumeta {
@@ -15,6 +16,7 @@ void BuildStartUpScene(Scene& scene, const std::string& sceneInsteadOfIntro) {
   AddStandardEventSystem(scene);
   AddBackKey(scene);
   scene.AddObject("ClearMenuPosition").Add<ClearMenuPosition>();
+  scene.AddObject("ThemeChecker").Add<ThemeChecker>()._settings = CurrentThematicEvent();
 
   auto& startUp = scene.AddObject("StartUp").Add<StartUp>();
   startUp.sceneInsteadOfIntro = sceneInsteadOfIntro;
