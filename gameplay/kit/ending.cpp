@@ -1,6 +1,5 @@
 #include "gameplay/kit/ending.h"
 
-#include "app/palette/palette.h"
 #include "app/safe_area/safe_area.h"
 #include "app/widgets/baloon.h"
 #include "engine/physics/collider.h"
@@ -14,26 +13,29 @@
 namespace Korrelo::Lumeta {
 namespace {
 
-constexpr int kBaloonCount = 12;
+constexpr Color kDusk = Color::Hex(0x3F51C4);
+constexpr int kBaloonCount = 14;
 constexpr std::array kBaloonSprites{"kit/balloon-red",  "kit/balloon-yellow", "kit/balloon-blue",
                                     "kit/balloon-pink", "kit/balloon-green",  "kit/balloon-purple"};
 
-// They all set off from one point, and fan out as they rise at their own speeds.
-Template BaloonTemplate(Sprite sprite, float speed) {
-  return {"Balloon", [=](SceneObject& object) {
-            object.Add<SpriteRenderer>(sprite, Order::kEnding + 2);
+// The balloons take turns across the screen, so that neighbours differ in colour and speed.
+Template BaloonTemplate(int index) {
+  return {"BalloonString", [index](SceneObject& string) {
+            const float across = static_cast<float>(index * 5 % kBaloonCount) / (kBaloonCount - 1);
+            SceneObject& object = string.AddChild("Balloon", {Lerp(-6.5f, 6.5f, across), 0});
+            object.Add<SpriteRenderer>(kBaloonSprites[index % kBaloonSprites.size()], Order::kEnding + 1);
             object.Add<CircleCollider>(0.85f).touchMargin = 0.3f;
             auto& baloon = object.Add<Baloon>();
-            baloon.directionDisplacement = 0.75f;
-            baloon.minFlySpeed = speed;
-            baloon.maxFlySpeed = speed + 0.3f;
+            baloon.directionDisplacement = 0.15f;
+            baloon.minFlySpeed = 1.1f + 0.13f * static_cast<float>(index);
+            baloon.maxFlySpeed = baloon.minFlySpeed + 0.2f;
             baloon.vfxName = kConfettiEffect;
           }};
 }
 
 Template FlyerTemplate(Friend who) {
   return {"Flyer", [who](SceneObject& object) {
-            object.Add<Skeleton>(kFlyerRig, Order::kEnding + 1, SkinOf(who));
+            object.Add<Skeleton>(kFlyerRig, Order::kEnding + 2, SkinOf(who));
           }};
 }
 
@@ -43,16 +45,12 @@ FinalPopup& AddFinalPopup(Scene& scene) {
   Canvas& canvas =
       AddCanvas(scene, "FinalPopup", {.order = Order::kEnding, .mode = CanvasMode::Camera});
   auto& popup = canvas.Object().Add<FinalPopup>();
-  popup.popupBG = AddPanel(canvas, "FinalPanel", Palette::kInk);
+  popup.popupBG = AddPanel(canvas, "FinalPanel", kDusk);
   popup.popupPanel = popup.popupBG->Object();
   popup.popupPanel->SetActive(false);
 
-  popup.baloonsSpawnpoint = scene.AddObject("BalloonsSpawnpoint", {0, -7.5f});
-  for (int i = 0; i < kBaloonCount; ++i) {
-    const float speed = 1.5f + 0.18f * static_cast<float>(i);
-    popup.baloonTemplates.push_back(
-        BaloonTemplate(kBaloonSprites[i % kBaloonSprites.size()], speed));
-  }
+  popup.baloonsSpawnpoint = scene.AddObject("BalloonsSpawnpoint", {0, -6.5f});
+  for (int i = 0; i < kBaloonCount; ++i) popup.baloonTemplates.push_back(BaloonTemplate(i));
 
   popup.characterSpawnPoint = scene.AddObject("CharacterSpawnpoint", {0, -11.8f});
   for (const Friend who : kFriends) popup.characterTemplates.push_back(FlyerTemplate(who));

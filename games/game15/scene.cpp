@@ -1,4 +1,5 @@
 #include "gameplay/kit/runner_kit.h"
+#include "games/game15/basket_heap.h"
 #include "games/game15/sink_action.h"
 
 namespace Korrelo::Lumeta::Game15 {
@@ -13,6 +14,7 @@ void AddBasket(SceneObject& root, const std::string& color, Vec2 position) {
   // Low enough for a fruit to sink behind the rim.
   constexpr Vec2 kBottom{0, -0.5f};
   AddStickPoints(basket.Add<Slot>(color), {kBottom, kBottom, kBottom, kBottom});
+  basket.Add<BasketHeap>();
 }
 
 void AddMarket(SceneObject& root) {

@@ -20,7 +20,7 @@ constexpr Piece kPieces[] = {
 void AddRoom(SceneObject& root) {
   AddPicture(root, "game18/easel", kBoard, Order::kFurniture);
   // A faint print on the board says which piece goes where.
-  AddPicture(root, "game18/picture", kBoard, Order::kFurniture + 1).SetAlpha(0.5f);
+  AddPicture(root, "game18/picture", kBoard, Order::kFurniture + 1).SetAlpha(0.62f);
   AddSpectator(root, Friend::Cat, {-5.9f, -4.5f}, 0.72f);
   AddProp<SqueezeObject>(root, "game18/paints", {-1.8f, -4.7f}, "splash");
   AddProp<JumpingObject>(root, "game18/yarn", {1.5f, -4.7f}, "boing");

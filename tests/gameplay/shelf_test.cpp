@@ -1,0 +1,91 @@
+#include "gameplay/kit/drag_game_kit.h"
+#include "tests/support/app_test.h"
+
+namespace Korrelo::Lumeta {
+namespace {
+
+// Five items, each 2 units high, for a shelf of 10.8.
+class ShelfTest : public AppTest {
+ protected:
+  void SetUp() override {
+    LaunchInto([this](Scene& scene) {
+      const ShelfGameKit kit = AddShelfGameKit(scene, {});
+      shelf = kit.shelf;
+      kit.AddDragAndDrop<CustomDragAndDropBase>().slots = {kit.root.AddChild("far", {-20, 0})};
+      for (int i = 0; i < 5; ++i) items.push_back(AddItem(kit.items, "props/apple"));
+    });
+  }
+
+  void RollIn() {
+    shelf->Run(shelf->LoadRollInItems(items, /*shuffleItems=*/false));
+    Advance(2s);
+  }
+  float Y(int item) const { return items[item]->Object().Position().y; }
+
+  Ref<CommonShelfController> shelf;
+  DraggableElements items;
+};
+
+TEST_F(ShelfTest, ShowsAsManyAsFitWithEqualGapsAndBringsUpTheNext) {
+  shelf->SetMinSpacing(0.6f);  // Four would need 11 units.
+  RollIn();
+  EXPECT_NEAR(Y(0), 3.2f, 0.01f);
+  EXPECT_NEAR(Y(2), -3.2f, 0.01f);
+  EXPECT_NEAR(Y(3), -6.4f, 0.01f);
+
+  shelf->RemoveItemFromShelf(*items[0]);
+  Advance(1s);
+  EXPECT_NEAR(Y(1), 3.2f, 0.01f);
+  EXPECT_NEAR(Y(3), -3.2f, 0.01f);
+}
+
+TEST_F(ShelfTest, ScalesItsItemsInFittedToItsWidth) {
+  shelf->_scalingToFit = {.useFitScaling = true, .fitFactor = 0.5f};
+  shelf->Run(shelf->LoadScaleInItems(items, /*shuffleItems=*/true));
+  Advance(300ms);
+  EXPECT_EQ(items[0]->spriteRenderer->Alpha(), 0);
+  Advance(1s);
+  EXPECT_EQ(items[0]->spriteRenderer->Alpha(), 1);
+  EXPECT_NEAR(items[0]->spriteRenderer->Bounds().Width(), shelf->GetVisibleWidth() / 2, 0.01f);
+}
+
+TEST_F(ShelfTest, RemovalsDuringTheRollInLeaveOneEvenColumn) {
+  shelf->Run(shelf->LoadRollInItems(items, /*shuffleItems=*/false));
+  Advance(700ms);
+  shelf->RemoveItemFromShelf(*items[0]);
+  Step();
+  shelf->RemoveItemFromShelf(*items[1]);
+  Advance(2s);
+  for (int place = 0; place < 3; ++place) EXPECT_NEAR(Y(2 + place), 3.2f - 3.2f * place, 0.01f);
+}
+
+TEST_F(ShelfTest, DoesNotPullAnItemOutOfTheHandAndGivesItItsNewHome) {
+  RollIn();
+  const float top = Y(0);
+  Press(items[1]);
+  SlideTo(Vec2(0, 0));
+  shelf->RemoveItemFromShelf(*items[0]);
+  Advance(1s);
+  EXPECT_THAT(items[1]->Object().Position(), IsNear(Vec2(0, 0), 0.05f));
+  Release();
+  Advance(2s);
+  EXPECT_NEAR(Y(1), top, 0.01f);
+}
+
+TEST_F(ShelfTest, FollowsTheRightEdgeThroughEveryBandOfScreens) {
+  RollIn();
+  const std::pair<IVec2, const char*> bands[] = {{{1540, 1000}, "SHELF: DEVICE IS TABLET"},
+                                                 {{1549, 1000}, "SHELF: DEVICE IS PHONE"},
+                                                 {{1900, 1000}, "SHELF: DEVICE IS PHONE"},
+                                                 {{1910, 1000}, "SHELF: DEVICE IS LONG PHONE"}};
+  for (const auto& [screen, band] : bands) {
+    const int before = TimesLogged(band);
+    Resize(screen);
+    Advance(1s);
+    EXPECT_EQ(TimesLogged(band), before + 1) << screen.x;
+    EXPECT_NEAR(PositionOf("apple").x, 5.4f * screen.x / screen.y - 1.26f, 0.05f);
+  }
+}
+
+}  // namespace
+}  // namespace Korrelo::Lumeta
