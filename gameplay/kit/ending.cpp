@@ -23,7 +23,8 @@ Template BaloonTemplate(int index) {
   return {"BalloonString", [index](SceneObject& string) {
             const float across = static_cast<float>(index * 5 % kBaloonCount) / (kBaloonCount - 1);
             SceneObject& object = string.AddChild("Balloon", {Lerp(-6.5f, 6.5f, across), 0});
-            object.Add<SpriteRenderer>(kBaloonSprites[index % kBaloonSprites.size()], Order::kEnding + 1);
+            object.Add<SpriteRenderer>(kBaloonSprites[index % kBaloonSprites.size()],
+                                       Order::kEnding + 1);
             object.Add<CircleCollider>(0.85f).touchMargin = 0.3f;
             auto& baloon = object.Add<Baloon>();
             baloon.directionDisplacement = 0.15f;

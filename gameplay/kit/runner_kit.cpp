@@ -55,7 +55,7 @@ SceneObject& AddSpawnpoints(SceneObject& parent, std::initializer_list<Vec2> pos
 void AddStickPoints(Slot& slot, std::initializer_list<Vec2> positions) {
   SceneObject& points = slot.Object().AddChild("StickPoints");
   for (const Vec2& position : positions) points.AddChild("StickPoint", position);
-  slot.Object().Add<QueuedStickPointsSearcher>().stickPointsParent = points;
+  BuildWhole([&] { slot.Object().Add<QueuedStickPointsSearcher>().stickPointsParent = points; });
 }
 
 }  // namespace Korrelo::Lumeta

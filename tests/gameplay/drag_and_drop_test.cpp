@@ -36,7 +36,8 @@ class DragAndDropTest : public AppTest {
       base = kit.AddDragAndDrop<Recorder<Base>>();
       apple = AddItem(kit.items, "props/apple", {.position = kHome});
       pear = AddItem(kit.items, "props/pear", {.position = {4, -3}});
-      base->slots = {AddOutline(kit.root, "props/apple", kOwnSlot), AddOutline(kit.root, "props/pear", kOtherSlot)};
+      base->slots = {AddOutline(kit.root, "props/apple", kOwnSlot),
+                     AddOutline(kit.root, "props/pear", kOtherSlot)};
       PairWithSlots({apple, pear}, base->slots);
     });
     base->_settings.onMouseReleaseFactor = 1;
@@ -120,11 +121,13 @@ TEST_F(DragAndDropTest, ACombinedItemIsLaidOutInARowAndPutDownPieceByPiece) {
   auto& holder = apple->Object().Add<MultipleItemsHolder>();
   apple->multipleItemsHolder = holder;
   holder.fadeAtFinal = true;
-  holder.SpawnItems({"piece", [](SceneObject& piece) { piece.Add<SpriteRenderer>("props/orange"); }}, 2);
+  holder.SpawnItems(
+      {"piece", [](SceneObject& piece) { piece.Add<SpriteRenderer>("props/orange"); }}, 2);
   EXPECT_THAT(holder.rendObjects[0]->Object().Position(), IsNear(kHome - Vec2(1.25f, 0)));
   EXPECT_THAT(holder.boxCollider2D->size, IsNear(Vec2(4.5f, 2)));
 
-  for (const float x : {-1, 1}) holder.childPositions.push_back(Scenes::Active().AddObject("mark", {x, 4}));
+  for (const float x : {-1, 1})
+    holder.childPositions.push_back(Scenes::Active().AddObject("mark", {x, 4}));
   DropAt(kOwnSlot);
   EXPECT_THAT(holder.rendObjects[1]->Object().Position(), IsNear(Vec2(1, 4)));
   EXPECT_EQ(holder.rendObjects[1]->Alpha(), 0);

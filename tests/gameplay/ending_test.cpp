@@ -10,6 +10,7 @@
 namespace Korrelo::Lumeta {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 
@@ -19,7 +20,9 @@ class EndingTest : public AppTest {
     Launch({.scene = "Game_X"});
     Advance(1s);
     GameReports& bound = TheGameReports();
-    bound.IncreamentRateScore = [this](int by) { reports.push_back("score " + std::to_string(by)); };
+    bound.IncreamentRateScore = [this](int by) {
+      reports.push_back("score " + std::to_string(by));
+    };
     bound.SendGameCompletion = [this] { reports.push_back("completed"); };
     bound.SendGameExit = [this] { reports.push_back("exit"); };
     bound.SendAttributionEvent = [this](std::string_view name) { reports.emplace_back(name); };

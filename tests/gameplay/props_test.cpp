@@ -53,7 +53,8 @@ TEST_F(PropsTest, APropThatMovesAndTurnsEndsAsItBeganHoweverItIsTapped) {
 
 TEST_F(PropsTest, APictureChangesAtEachTapUntilTheGameIsOver) {
   Furnish([](SceneObject& root) {
-    AddProp<SpriteChangingObject>(root, "props/apple", {5, 3}, "click").spriteToChange = "props/pear";
+    AddProp<SpriteChangingObject>(root, "props/apple", {5, 3}, "click").spriteToChange =
+        "props/pear";
   });
   for (const char* shown : {"pear", "apple", "pear"}) {
     Tap("apple");

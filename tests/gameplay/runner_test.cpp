@@ -7,6 +7,7 @@
 namespace Korrelo::Lumeta {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
@@ -24,11 +25,11 @@ class RunnerTest : public AppTest {
   void Play(const std::function<void(const RunnerKit&, Spawner&, Pool&)>& adjust = {},
             std::function<void(Draggable&)> tuneItem = {}) {
     LaunchInto([&](Scene& scene) {
-      const RunnerKit kit = AddRunnerKit(
-          scene, {.items = {"game01/red-ball", "game01/red-drum", "game01/blue-train", "game01/blue-whale",
-                            "game01/blue-robot"},
-                  .reach = 1,
-                  .tuneItem = tuneItem});
+      const RunnerKit kit =
+          AddRunnerKit(scene, {.items = {"game01/red-ball", "game01/red-drum", "game01/blue-train",
+                                         "game01/blue-whale", "game01/blue-robot"},
+                               .reach = 1,
+                               .tuneItem = tuneItem});
       kit.root.AddChild("red", kRedSlot).Add<Slot>("red");
       kit.root.AddChild("blue", kBlueSlot).Add<Slot>("blue");
       AddSpawnpoints(kit.root, {kFirstPoint, {3, -3}});
@@ -116,7 +117,8 @@ TEST_F(RunnerTest, OfTwoSlotsInReachTheRightOneTakesTheItemInAnyLetterCase) {
 }
 
 TEST_F(RunnerTest, ATurnEndsOnlyWhenAllItsItemsArePlaced) {
-  PlayInTurns(PostActionType::MoveToDestination, [](Draggable& item) { item.autoAttachToSlot = true; });
+  PlayInTurns(PostActionType::MoveToDestination,
+              [](Draggable& item) { item.autoAttachToSlot = true; });
   Press("red-ball");
   SlideTo(kRedSlot);
   Advance(3s);
@@ -141,7 +143,9 @@ TEST_F(RunnerTest, AnItemPressedAsItPopsInEndsAtItsFullSize) {
 
 TEST_F(RunnerTest, AnAdaptedItemWaitsNoWiderThanAllowedAndIsFullSizeInTheHand) {
   Play<CascadeBasedSpawner, OneTwoPoolGenerator>(
-      [](const RunnerKit& kit, auto&, auto&) { kit.spawner.Require<SpawnBehaviour>().maxXBoundsScale = 1; },
+      [](const RunnerKit& kit, auto&, auto&) {
+        kit.spawner.Require<SpawnBehaviour>().maxXBoundsScale = 1;
+      },
       [](Draggable& item) { item.adaptScale = true; });
   Advance(3s);
   const Ref toy = ObjectNamed(OnOffer()[0]).Require<SpriteRenderer>();
@@ -163,18 +167,22 @@ TEST_F(RunnerTest, ACascadeThatIsCutShortStillFreesWhatItHadBrought) {
 
 // The cascade asks for category 0 alone, so this pool's own rule never gives a blue toy.
 TEST_F(RunnerTest, APoolWhoseRuleFindsNothingStillGivesUpAllItsItems) {
-  Play<CascadeBasedSpawner, SinglePoolGenerator>([](auto&, auto&, auto& pool) { pool.isUniqueCategories = true; });
+  Play<CascadeBasedSpawner, SinglePoolGenerator>(
+      [](auto&, auto&, auto& pool) { pool.isUniqueCategories = true; });
   EXPECT_EQ(PlaceAllUntilTheEnd(), 5);
 }
 
 TEST_F(RunnerTest, ATurnThatIsPlacedBeforeItsPassHasEndedIsFollowedByTheNext) {
-  Play<TurnBasedSpawner, OneTwoPoolGenerator>([](auto&, auto& spawner, auto&) { spawner.objectsSpawnedEventDelay = 4; });
+  Play<TurnBasedSpawner, OneTwoPoolGenerator>(
+      [](auto&, auto& spawner, auto&) { spawner.objectsSpawnedEventDelay = 4; });
   EXPECT_EQ(PlaceAllUntilTheEnd(), 5);
 }
 
 TEST_F(RunnerTest, AGroupedPoolEmptiesGroupAfterGroupFromTheEnd) {
-  Play<TurnBasedSpawner, GroupedPoolGenerator>([](auto&, auto&, auto& pool) { pool.groupNames = {"Whale", "Red"}; });
-  EXPECT_THAT(Drain<GroupedPoolGenerator>(4), ElementsAre("blue-whale", "red-drum", "red-ball", "none"));
+  Play<TurnBasedSpawner, GroupedPoolGenerator>(
+      [](auto&, auto&, auto& pool) { pool.groupNames = {"Whale", "Red"}; });
+  EXPECT_THAT(Drain<GroupedPoolGenerator>(4),
+              ElementsAre("blue-whale", "red-drum", "red-ball", "none"));
   EXPECT_TRUE(The<PoolGenerator>().IsEmptyObjectPool());
 }
 
@@ -182,7 +190,8 @@ TEST_F(RunnerTest, AFolderPoolGoesThroughItsListsInOrder) {
   Play<TurnBasedSpawner, FolderBasedPoolGenerator>([](const RunnerKit& kit, auto&, auto& pool) {
     pool.correctSlotNameIsExactToSpriteName = true;
     auto& folders = kit.spawner.Add<ListSpriteLoader>().ListGameSpritesLoaders;
-    for (const auto& sprites : {std::vector<Sprite>{"props/pear", "props/apple"}, {Sprite("props/car")}}) {
+    for (const auto& sprites :
+         {std::vector<Sprite>{"props/pear", "props/apple"}, {Sprite("props/car")}}) {
       folders.push_back(kit.root.Add<SpriteLoader>());
       folders.back()->GameSprites = sprites;
     }
@@ -200,7 +209,9 @@ TEST_F(RunnerTest, TheSlotBasedSpawnerOffersTheRightItemAmongWrongOnes) {
 
 TEST_F(RunnerTest, TheStartDelaysHoldTouchesBackForAWhile) {
   Play<CascadeBasedSpawner, OneTwoPoolGenerator>(
-      [](const RunnerKit& kit, auto&, auto&) { kit.root.Add<DelayBeforeStart>()._objectSpawner = kit.spawner; },
+      [](const RunnerKit& kit, auto&, auto&) {
+        kit.root.Add<DelayBeforeStart>()._objectSpawner = kit.spawner;
+      },
       [](Draggable& item) { item.Object().Add<TurnOffDragAndDrop>(); });
   Advance(3s);
   const Ref toy = ObjectNamed(OnOffer()[0]).Require<Draggable>();
@@ -225,7 +236,8 @@ TEST_F(RunnerTest, TheHandGlidesFromAnItemToItsSlotAndAGrabHidesIt) {
 
 TEST_F(RunnerTest, TheCameraFitsTheScreenAndAMissingValueIsAFault) {
   PlayInTurns(PostActionType::Disappear);
-  for (const auto& [screen, size] : {std::pair{IVec2(2400, 1080), 4.7f}, {{2048, 1536}, 5.4f}, {{1920, 1080}, 5.0f}}) {
+  for (const auto& [screen, size] :
+       {std::pair{IVec2(2400, 1080), 4.7f}, {{2048, 1536}, 5.4f}, {{1920, 1080}, 5.0f}}) {
     Resize(screen);
     EXPECT_EQ(Camera::Main()->OrthographicSize(), size);
   }

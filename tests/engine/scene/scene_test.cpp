@@ -41,8 +41,8 @@ TEST_F(SceneTest, IsWiredWholeThenCreatedThenStartedAndEndsWhileStillWhole) {
     sleeper.Add<Diarist>();
     sleeper.SetActive(false);
   });
-  EXPECT_THAT(TakeDiary(), ElementsAre("a created, wired", "a enabled", "b created, wired", "b enabled",
-                                       "a started", "b started"));
+  EXPECT_THAT(TakeDiary(), ElementsAre("a created, wired", "a enabled", "b created, wired",
+                                       "b enabled", "a started", "b started"));
   Open();
   EXPECT_THAT(TakeDiary(), ElementsAre("a disabled", "a destroyed, in company", "b disabled",
                                        "b destroyed, in company"));

@@ -24,7 +24,8 @@ TEST(Eases, RunFromZeroToOneWithoutALeap) {
   for (int index = 0; index <= static_cast<int>(Ease::InOutBounce); ++index) {
     const auto ease = static_cast<Ease>(index);
     for (int step = 0; step < 1000; ++step) {
-      ASSERT_NEAR(Evaluate(ease, step / 1000.0f), Evaluate(ease, (step + 1) / 1000.0f), 0.05f) << index;
+      ASSERT_NEAR(Evaluate(ease, step / 1000.0f), Evaluate(ease, (step + 1) / 1000.0f), 0.05f)
+          << index;
     }
   }
   EXPECT_NEAR(Evaluate(Ease::OutBack, 0.58f), 1.1f, 0.001f);
@@ -89,7 +90,10 @@ TEST_F(TweenTest, IsKilledByItsTargetWithOrWithoutFinishing) {
 }
 
 TEST_F(TweenTest, ACallbackThatKillsItsSequenceStopsTheRest) {
-  ball.Run(Sequence().AppendCallback([this] { KillTweens(ball); }).Append(Slide(5, 0)).AppendCallback(Note("late")));
+  ball.Run(Sequence()
+               .AppendCallback([this] { KillTweens(ball); })
+               .Append(Slide(5, 0))
+               .AppendCallback(Note("late")));
   Step(2);
   EXPECT_EQ(X(), 0);
   EXPECT_TRUE(notes.empty());
