@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/async/task.h"
+#include "engine/render/sprite.h"
+
+// The folder that holds the shelf's list and pictures, by plain file names.
+namespace Korrelo::Lumeta::ShelfCache {
+
+inline constexpr std::string_view SHELF = "shelf";
+
+std::string Folder();
+std::string GetShelfFilePath(std::string_view name);
+bool Has(std::string_view name);
+
+// These read, decode and write off the frame.
+
+// No sprite when the file is missing or is not a picture.
+Task<Sprite> LoadPicture(std::string name);
+// Gives the reason when it could not; what was stored under that name then stays.
+Task<std::string> StorePicture(std::string name, std::string bytes);
+
+}  // namespace Korrelo::Lumeta::ShelfCache
