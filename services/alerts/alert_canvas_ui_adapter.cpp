@@ -44,7 +44,13 @@ std::shared_ptr<IAlertPlatformAdapter> AlertCanvasUIAdapter::Share() {
   return std::make_shared<Handle>(*this);
 }
 
+void AlertCanvasUIAdapter::OnDestroy() {
+  _isDestroyed = true;
+  ReportDismissal();
+}
+
 void AlertCanvasUIAdapter::Show(const Alert& alert) {
+  if (_isDestroyed) return ReportDismissal();
   if (const SceneObject* parent = Object().Parent()) {
     Object().SetSiblingIndex(parent->ChildCount() - 1);
   }

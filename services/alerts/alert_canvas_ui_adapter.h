@@ -21,13 +21,14 @@ class AlertCanvasUIAdapter : public Component, public IAlertPlatformAdapter, pub
   void HandleEvent(std::string_view, std::string_view) override {}
 
  protected:
-  void OnDestroy() override { ReportDismissal(); }
+  void OnDestroy() override;
 
  private:
   void SetButton(Button& button, const std::optional<AlertButton>& content);
   void ReportDismissal();
 
   Action onDismiss;
+  bool _isDestroyed = false;
 };
 
 }  // namespace Korrelo::Lumeta

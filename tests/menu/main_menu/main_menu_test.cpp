@@ -1,0 +1,255 @@
+#include <cmath>
+
+#include "app/quit_popup/quit_game_popup.h"
+#include "engine/device/prefs.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/skeleton/skeleton.h"
+#include "launcher/game_table.h"
+#include "menu/main_menu/main_menu_controller.h"
+#include "parents/gate/parental_gate_math.h"
+#include "tests/support/app_test.h"
+#include "tests/support/text_fit.h"
+
+namespace Korrelo::Lumeta {
+namespace {
+
+using enum MainMenuState;
+using testing::Contains;
+using testing::Not;
+
+class MainMenu : public AppTest {
+ protected:
+  static MainMenuState State() { return MainMenuController::s_MainMenuState; }
+  static MainMenuController& Menu() { return *MainMenuController::Instance; }
+  static float Height() { return Camera::Main()->Object().Position().y; }
+  static void SetHeight(float y) { Camera::Main()->Object().SetPosition({0, y}); }
+
+  void OpenStartScreen(IVec2 screen = {1280, 800}) {
+    Launch({.scene = "MainMenu", .screen = screen});
+    Advance(1s);
+  }
+
+  void OpenGames(IVec2 screen = {1280, 800}) {
+    OpenStartScreen(screen);
+    Tap("PlayButton");
+    AdvanceUntil([] { return State() == FocusedOnGames; }, 2100ms);
+  }
+
+  void Reload() {
+    Scenes::Load("MainMenu");
+    Step(2);
+  }
+};
+
+TEST_F(MainMenu, AGameIsOpenedAndLeftAndTheMenuIsWhereItWas) {
+  OpenGames();
+  EXPECT_THAT(SoundsPlaying(), Contains("menu-melody"));
+  EXPECT_FALSE(IsActive("Korrelo"));
+  const float height = PositionOf("Icon_16").y + 1;
+  SetHeight(height);
+
+  Tap("Icon_16");
+  EXPECT_THAT(SoundsPlayed(), Contains("icon"));
+  EXPECT_EQ(ObjectNamed("Icon_16").Require<Skeleton>().CurrentName(), "tap");
+  AdvanceUntilScene("Game_16", 4s);
+  Advance(1s);
+  PressBack();
+  AdvanceUntilScene("MainMenu", 2s);
+
+  EXPECT_FLOAT_EQ(Height(), height);
+  EXPECT_TRUE(IsActive("ReturnButton"));
+  EXPECT_FALSE(Menu().IsGameOpening());
+}
+
+TEST_F(MainMenu, AnIconAtTheEdgeIsBroughtIntoViewAndNothingElseIsHeardMeanwhile) {
+  OpenGames();
+  const float iconY = PositionOf("Icon_16").y;
+  SetHeight(iconY + 4.8f);
+
+  Tap("Icon_16");
+  EXPECT_THAT(SoundsPlayed(), Not(Contains("icon")));
+  Tap("ReturnButton");
+  Tap("Icon_15");
+  PressBack();
+  Menu().OpenForParentsScene();
+  EXPECT_FALSE(ParentalGateMath::IsShown());
+
+  AdvanceUntilScene("Game_16", 5s);
+  EXPECT_EQ(State(), FocusedOnGames);
+  EXPECT_NEAR(Prefs::GetFloat("savedPosition"), iconY + 2.5f + 1.25f, 0.001f);
+}
+
+TEST_F(MainMenu, OnlyAFingerThatStaysAndLiftsOpensAGame) {
+  OpenGames();
+  const auto stray = [&](float pixels) {
+    const Vec2 at = Seen("Icon_1").position;
+    Press(Pixel{at.x, at.y});
+    MoveTo(Pixel{at.x + pixels, at.y});
+    MoveTo(Pixel{at.x, at.y});
+    Release();
+    return Menu().IsGameOpening();
+  };
+
+  Press("Icon_1");
+  SetFocus(false);
+  SetFocus(true);
+  Release();
+  EXPECT_FALSE(Menu().IsGameOpening());
+  EXPECT_FALSE(stray(101));
+  EXPECT_TRUE(stray(99));
+}
+
+TEST_F(MainMenu, WhileTheCameraIsOnItsWayIconsAndButtonsAreRefused) {
+  OpenStartScreen();
+  Tap("PlayButton");
+  Tap("ForParentsButton");
+  Advance(1700ms);
+  Tap("Icon_1");
+  PressBack();
+
+  EXPECT_TRUE(Logged("NOT FOCUSED ON ISLAND"));
+  EXPECT_FALSE(ParentalGateMath::IsShown());
+  EXPECT_EQ(State(), FocusingOnGames);
+}
+
+TEST_F(MainMenu, TheLandscapeFollowsTheNewestFingerAndGlidesOnToItsEnd) {
+  OpenGames();
+  const float before = Seen("Icon_1").position.y;
+  Press(Pixel{30, 700}, 0);
+  Press(Pixel{60, 700}, 1);
+  SlideTo(Pixel{30, 500}, 0);
+  EXPECT_FLOAT_EQ(Seen("Icon_1").position.y, before);
+
+  SlideTo(Pixel{60, 400}, 1);
+  EXPECT_NEAR(Seen("Icon_1").position.y, before - 300, 1);
+  Release(0);
+  Release(1);
+  const float released = Height();
+  Advance(4s);
+  const float rested = Height();
+  EXPECT_LT(rested, released - 3);
+  Advance(1s);
+  EXPECT_EQ(Height(), rested);
+
+  for (int flick = 0; flick < 5; ++flick) Drag(Pixel{30, 780}, Pixel{30, 200});
+  Advance(2s);
+  EXPECT_EQ(Height(), Menu().MinGamesCameraYOffset());
+  for (int flick = 0; flick < 5; ++flick) Drag(Pixel{30, 200}, Pixel{30, 780});
+  Advance(2s);
+  EXPECT_EQ(Height(), Menu().MaxGamesCameraYOffset());
+}
+
+TEST_F(MainMenu, TheBackKeyLeadsToTheStartScreenAndThenToTheQuitPopUp) {
+  OpenGames();
+  Prefs::SetFloat("savedPosition", 20);
+  PressBack();
+  Advance(2100ms);
+  EXPECT_EQ(State(), FocusedOnStartScreen);
+  EXPECT_EQ(Prefs::GetFloat("savedPosition", -1), 0);
+  EXPECT_TRUE(IsActive("Korrelo"));
+  EXPECT_FALSE(IsActive("ReturnButton"));
+
+  PressBack();
+  Advance(1s);
+  EXPECT_TRUE(QuitGamePopup::Instance->IsPopupShowed);
+  PressBack();
+  Advance(1s);
+  EXPECT_FALSE(QuitGamePopup::Instance->IsPopupShowed);
+}
+
+TEST_F(MainMenu, AReturnThatIsCutShortLeavesTheMenuWorking) {
+  OpenGames();
+  Tap("ReturnButton");
+  Advance(1700ms);
+  Tap("PlayButton");
+  Advance(1s);
+  EXPECT_EQ(State(), FocusingOnGames);
+  Advance(1100ms);
+  EXPECT_EQ(Height(), Menu().MaxGamesCameraYOffset());
+
+  Tap("ReturnButton");
+  Advance(500ms);
+  Reload();
+  EXPECT_EQ(State(), FocusedOnStartScreen);
+  EXPECT_FALSE(IsActive("ReturnButton"));
+}
+
+TEST_F(MainMenu, AStoredHeightIsForgottenAtStartAndKeptWithinTheGames) {
+  Prefs::SetFloat("savedPosition", 20);
+  OpenGames();
+  const float bottom = Menu().MinGamesCameraYOffset();
+  const float top = Menu().MaxGamesCameraYOffset();
+  EXPECT_EQ(Height(), top);
+
+  const std::pair<float, float> cases[] = {{20, 20},   {-3, top},       {0.5f, bottom},
+                                           {900, top}, {INFINITY, top}, {NAN, top}};
+  for (const auto& [stored, expected] : cases) {
+    Prefs::SetFloat("savedPosition", stored);
+    Reload();
+    EXPECT_EQ(Height(), expected) << stored;
+  }
+}
+
+TEST_F(MainMenu, ForParentsOpensOnlyThroughTheGate) {
+  Scenes::Register("ForParents", [](Scene&) {});
+  OpenStartScreen();
+  ExpectTextsFitInEveryLanguage(ObjectNamed("ForParentsButton"));
+  Tap("ForParentsButton");
+  Advance(1s);
+  PressBack();
+  Advance(2s);
+  EXPECT_EQ(SceneName(), "MainMenu");
+  EXPECT_FALSE(QuitGamePopup::Instance->IsPopupShowed);
+
+  Tap("ForParentsButton");
+  PassTheGate();
+  AdvanceUntilScene("ForParents", 1s);
+}
+
+TEST_F(MainMenu, KorreloAnswersATapOnceAndIdlesAgain) {
+  OpenStartScreen();
+  const Skeleton& korrelo = ObjectNamed("Korrelo").Require<Skeleton>();
+  ForgetSounds();
+  Tap("Korrelo");
+  Tap("Korrelo");
+  EXPECT_EQ(korrelo.CurrentName(), "tap");
+  EXPECT_THAT(SoundsPlayed(), testing::ElementsAre("giggle"));
+  Advance(1500ms);
+  EXPECT_EQ(korrelo.CurrentName(), "idle");
+}
+
+class MainMenuShapes : public MainMenu, public testing::WithParamInterface<IVec2> {};
+
+TEST_P(MainMenuShapes, EveryGameHasAnIconThatCanBeSeenWholeOnAnUnbrokenBackdrop) {
+  OpenGames(GetParam());
+  for (const GameScene& game : GameScenes()) {
+    const std::string name = game.name;
+    if (name == "Game_X") continue;  // The template.
+    SCOPED_TRACE(game.name);
+    const std::string icon = "Icon_" + name.substr(5);
+    SetHeight(MainMenuController::ClampYValue(PositionOf(icon).y, Menu().MinGamesCameraYOffset(),
+                                              Menu().MaxGamesCameraYOffset()));
+    Step();
+    const Rect view = Camera::Main()->ViewBounds();
+    const Rect badge = ObjectNamed(icon).Require<Collider>().Bounds();
+    EXPECT_TRUE(view.Contains(badge.min) && view.Contains(badge.max));
+    EXPECT_TRUE(ObjectNamed(icon).Require<Skeleton>().HasAnimation("tap"));
+
+    std::optional<Rect> covered;
+    int strips = 0;
+    for (const auto* strip : ObjectNamed("Landscape").GetAllInChildren<SpriteRenderer>()) {
+      if (!strip->GetSprite()) continue;
+      covered = strip->Bounds().Union(covered.value_or(strip->Bounds()));
+      ++strips;
+    }
+    EXPECT_TRUE(covered && covered->Contains(view.min) && covered->Contains(view.max));
+    EXPECT_LE(strips, 5);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MainMenuShapes,
+                         testing::Values(IVec2(1280, 1024), IVec2(1920, 1080), IVec2(2580, 1000)));
+
+}  // namespace
+}  // namespace Korrelo::Lumeta
