@@ -1,3 +1,6 @@
+#include "analytics/attribution/apps_flyer_service.h"
+#include "analytics/game_events/firebase_event_sender.h"
+#include "analytics/game_events/playtime.h"
 #include "app/seams/game_reports.h"
 #include "app/seams/parental_gate_state.h"
 #include "app/seams/start_up_services.h"
@@ -7,6 +10,18 @@
 #include "services/alerts/alert_window.h"
 
 namespace Korrelo::Lumeta {
+namespace {
+
+void BindGameAnalytics(GameReports& reports) {
+  reports.AddPlayTimer = [](SceneObject& object) { object.Add<Playtime>(); };
+  reports.SendGameCompletion = FirebaseEventSender::SendGameCompletion;
+  reports.SendGameExit = FirebaseEventSender::SendGameExit;
+  reports.SendAttributionEvent = [](std::string_view name) {
+    AppsFlyerServiceHost::Instance()->AppsFlyerService().SendEvent(name);
+  };
+}
+
+}  // namespace
 
 // The calls that app/ and gameplay/ make into the folders above them.
 void BindSeams() {
@@ -16,6 +31,7 @@ void BindSeams() {
     if (RateUs::instance) RateUs::instance->IncreamentScore(increment);
   };
   Plugins::inWindowAlerts = {AlertWindow::Show, AlertWindow::Dismiss};
+  BindGameAnalytics(TheGameReports());
 }
 
 }  // namespace Korrelo::Lumeta

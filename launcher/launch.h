@@ -20,4 +20,7 @@ void BindSeams();
 void RunStartHooks();
 void BuildStartUpScene(Scene& scene, const std::string& sceneInsteadOfIntro);
 
+// For the start-up scene.
+void AddAnalyticsHosts(Scene& scene);
+
 }  // namespace Korrelo::Lumeta

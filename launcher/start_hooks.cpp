@@ -1,3 +1,4 @@
+#include "analytics/client/toolkit_client.h"
 #include "app/safe_area/safe_area_service.h"
 #include "launcher/launch.h"
 #include "menu/localization/correction_of_localization.h"
@@ -8,6 +9,11 @@ namespace Korrelo::Lumeta {
 void RunStartHooks() {
   SafeAreaServiceSingleton::Initialize();
   CorrectionOfLocalization::ApplyLocalizationCorrectionsBeforeSceneLoad();
+
+  AppSetIdManager::Initialize();
+  ApplicationLifecycleObserver::Initialize();
+  Korrelo::Services::Analytics::AppSetID::AppSetIdManager::Initialize();
+  MMP::Analytics::ApplicationLifecycleObserver::Initialize();
 }
 
 }  // namespace Korrelo::Lumeta

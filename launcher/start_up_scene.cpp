@@ -30,6 +30,7 @@ void BuildStartUpScene(Scene& scene, const std::string& sceneInsteadOfIntro) {
 
   auto& gate = AddParentalGate(scene);
   scene.AddObject("Services").Add<ServiceLifetimeScope>()._parentalGateMath = gate;
+  AddAnalyticsHosts(scene);
 }
 
 }  // namespace Korrelo::Lumeta

@@ -24,7 +24,7 @@ const char* KindOf(const Payload& object) {
 }
 
 ordered_json WithTags(const Payload& value) {
-  if (value.is_primitive()) return value;
+  if (!value.is_structured()) return value;
   ordered_json tagged = ordered_json::array();
   if (value.is_array()) {
     for (const Payload& element : value) tagged.push_back(WithTags(element));

@@ -5,6 +5,8 @@
 // One function and one file for each service.
 namespace Korrelo::Endpoints {
 
+void AddAttribution(LoopbackServer& server);
 void AddEvents(LoopbackServer& server);
+void AddExperiments(LoopbackServer& server);
 
 }  // namespace Korrelo::Endpoints

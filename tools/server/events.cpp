@@ -2,12 +2,13 @@
 
 #include <sstream>
 
+#include "engine/json/json.h"
 #include "tools/server/endpoints.h"
 
 namespace Korrelo {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = nlohmann::json;
 
 // Accepts every event that has a type, and lists the others by their place in the batch.
 ServerReply Judge(const Json& events) {
@@ -28,13 +29,13 @@ ServerReply OneEventALine(const ServerRequest& request) {
   Json events = Json::array();
   std::istringstream lines(request.body);
   for (std::string line; std::getline(lines, line);) {
-    events.push_back(Json::parse(line, nullptr, /*allow_exceptions=*/false));
+    events.push_back(ParseUntrustedJson(line));
   }
   return Judge(events);
 }
 
 ServerReply ArrayOfEvents(const ServerRequest& request) {
-  const Json events = Json::parse(request.body, nullptr, /*allow_exceptions=*/false);
+  const Json events = ParseUntrustedJson(request.body);
   if (events.is_array()) return Judge(events);
   return {R"({"data":null,"error":{"code":400,"message":"not an array"}})", 400};
 }

@@ -9,7 +9,9 @@ LumetaServer::LumetaServer(int port) : LoopbackServer(port) {
   Get("*", [](const ServerRequest& request) { return SampleFile(request.path); });
   Get("/", [](const ServerRequest&) { return SampleFile("index.txt"); });
 
+  Endpoints::AddAttribution(*this);
   Endpoints::AddEvents(*this);
+  Endpoints::AddExperiments(*this);
 }
 
 }  // namespace Korrelo
