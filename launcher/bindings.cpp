@@ -5,6 +5,7 @@
 #include "app/seams/parental_gate_state.h"
 #include "app/seams/start_up_services.h"
 #include "launcher/launch.h"
+#include "menu/onboarding/onboarding_saves.h"
 #include "menu/rate_us/rate_us.h"
 #include "parents/gate/parental_gate_math.h"
 #include "services/alerts/alert_window.h"
@@ -32,6 +33,7 @@ void BindSeams() {
   };
   Plugins::inWindowAlerts = {AlertWindow::Show, AlertWindow::Dismiss};
   BindGameAnalytics(TheGameReports());
+  TheStartUpServices().IsOnboardingShown = OnboardingSaves::IsShown;
 }
 
 }  // namespace Korrelo::Lumeta

@@ -4,13 +4,14 @@
 #include "launcher/game_table.h"
 #include "launcher/launch.h"
 #include "menu/main_menu/scene.h"
+#include "menu/onboarding/onboarding_scene.h"
 
 namespace Korrelo::Lumeta {
 
 void RegisterScenes() {
   for (const auto& [name, build] : GameScenes()) Scenes::Register(name, build);
 
-  Scenes::Register("Onboarding", Garden::BuildScene);
+  Scenes::Register("Onboarding", BuildOnboardingScene);
 
   Scenes::Register("MainMenu", BuildMainMenuScene);
 

@@ -1,5 +1,6 @@
 #include "app/back_key/escape_button_click_handler.h"
 #include "app/quit_popup/quit_game_popup.h"
+#include "tests/support/text_fit.h"
 #include "tests/support/ui_test.h"
 
 namespace Korrelo::Lumeta {
@@ -72,6 +73,12 @@ TEST_F(QuitPopup, BackHidesItOnlyOnceItHasArrived) {
   Advance(300ms);
   EXPECT_FALSE(popup.IsPopupShowed);
   EXPECT_LT(BoxOf("Card").max.y, 0);
+}
+
+TEST_F(QuitPopup, ItsTitleFitsInEveryLanguage) {
+  popup.ShowPopup();
+  Advance(1s);
+  ExpectTextsFitInEveryLanguage(popup.Object());
 }
 
 TEST_F(QuitPopup, ItShieldsTheSceneUntilTheCrossIsTapped) {
