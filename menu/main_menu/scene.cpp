@@ -12,6 +12,7 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/build.h"
 #include "gameplay/characters/friends.h"
+#include "menu/main_menu/gradual_builder.h"
 #include "menu/main_menu/landscape.h"
 #include "menu/main_menu/main_menu_controller.h"
 #include "menu/main_menu/menu_games_script.h"
@@ -53,21 +54,29 @@ Vec2 IconPlace(int number) {
   return Landscape::At(within.x, 1400 + 700 * static_cast<float>(bend) + within.y);
 }
 
-// The picture and the sound come with the game.
-void AddIcon(SceneObject& icons, int number, MainMenuController& menu) {
-  const std::string folder = fmt::format("game{:02}", number);
-  if (!Assets::Exists(folder + "/icon.svg")) return;
+std::string FolderOf(int number) { return fmt::format("game{:02}", number); }
 
-  SceneObject& icon = icons.AddChild(fmt::format("Icon_{}", number), IconPlace(number));
-  icon.SetScale(kIconScale);
+// The picture and the sound come with the game.
+void FurnishIcon(SceneObject& icon, int number, MainMenuController& menu) {
   auto& animation = icon.Add<GameIconSkeletonAnimation>();
-  animation._skeleton = icon.Add<Skeleton>(folder + "/icon", kIcon);
-  icon.Add<CircleCollider>(kIconTouchRadius);
+  animation._skeleton = icon.Add<Skeleton>(FolderOf(number) + "/icon", kIcon);
   auto& script = icon.Add<MenuGamesScript>();
-  script.audioClipToPlay = AudioClip(folder + "/sounds/icon");
+  script.audioClipToPlay = AudioClip(FolderOf(number) + "/sounds/icon");
   script._numberOfGame = number;
   script._skeletonAnimation = animation;
   script._mainMenuController = menu;
+}
+
+void AddIcons(Scene& scene, GradualBuilder& later, MainMenuController& menu) {
+  SceneObject& icons = scene.AddObject("Games");
+  for (int number = 1; number <= kGames; ++number) {
+    if (!Assets::Exists(FolderOf(number) + "/icon.svg")) continue;
+    SceneObject& icon = icons.AddChild(fmt::format("Icon_{}", number), IconPlace(number));
+    icon.SetScale(kIconScale);
+    icon.Add<CircleCollider>(kIconTouchRadius);
+    later.Add(icon.Position(),
+              [icon = Ref(icon), number, menu = Ref(menu)] { FurnishIcon(*icon, number, *menu); });
+  }
 }
 
 SceneObject& AddTappableFriend(Scene& scene, const Walker& walker, float scale) {
@@ -79,7 +88,7 @@ SceneObject& AddTappableFriend(Scene& scene, const Walker& walker, float scale) 
   return object;
 }
 
-void AddScenery(Scene& scene) {
+void AddScenery(Scene& scene, GradualBuilder& later) {
   scene.AddObject("Landscape").Add<Landscape>();
   scene.AddObject("Life", Landscape::At(0, 0))
       .Add<Skeleton>("main_menu/life", kScenery)
@@ -87,7 +96,9 @@ void AddScenery(Scene& scene) {
   SceneObject& title = scene.AddObject("Title", Landscape::At(0, 230));
   title.SetScale(0.78f);
   title.Add<Skeleton>("main_menu/title", kFriend).Loop("idle");
-  for (const Walker& walker : kWalkers) AddTappableFriend(scene, walker, 0.52f);
+  for (const Walker& walker : kWalkers) {
+    later.Add(walker.position, [&scene, walker] { AddTappableFriend(scene, walker, 0.52f); });
+  }
 }
 
 UiRect& AddSafeArea(UiParent parent) {
@@ -144,9 +155,9 @@ void BuildMainMenuScene(Scene& scene) {
   menu.KorreloSkeleton =
       AddTappableFriend(scene, {Friend::Korrelo, Landscape::At(-290, 950), "sounds/giggle"}, 1.08f);
 
-  AddScenery(scene);
-  SceneObject& icons = scene.AddObject("Games");
-  for (int number = 1; number <= kGames; ++number) AddIcon(icons, number, menu);
+  auto& later = root.Add<GradualBuilder>();
+  AddScenery(scene, later);
+  AddIcons(scene, later, menu);
   AddButtons(scene, menu);
   AddQuitGamePopup(scene);
 }

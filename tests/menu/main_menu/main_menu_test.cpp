@@ -60,6 +60,7 @@ TEST_F(MainMenu, AGameIsOpenedAndLeftAndTheMenuIsWhereItWas) {
   EXPECT_FLOAT_EQ(Height(), height);
   EXPECT_TRUE(IsActive("ReturnButton"));
   EXPECT_FALSE(Menu().IsGameOpening());
+  EXPECT_EQ(Seen("Icon_16").sprite, "icon");
 }
 
 TEST_F(MainMenu, AnIconAtTheEdgeIsBroughtIntoViewAndNothingElseIsHeardMeanwhile) {
