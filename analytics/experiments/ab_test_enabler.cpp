@@ -3,6 +3,7 @@
 #include "analytics/experiments/ab_test_requester.h"
 #include "analytics/experiments/ab_test_result_poster.h"
 #include "app/web/web_content_requester.h"
+#include "engine/device/phone.h"
 #include "platform/base/log.h"
 
 namespace Korrelo::Lumeta {
@@ -45,7 +46,8 @@ ABTestRequester& AddExperimentClient(SceneObject& parent, ActiveABTestList tests
 
   auto& enabler = parent.Add<ABTestEnabler>();
   enabler._abTestObject = client;
-  enabler._enableForAndroid = true;
+  // An install asks only once, so it must not spend its turn on a run that has no server.
+  enabler._enableForAndroid = !Phone().ServerBase().empty();
   return requester;
 }
 

@@ -23,7 +23,7 @@ class ABTestEnabler : public Component {
   void Activate();
 };
 
-// Builds the client below `parent`, switched on, and gives its requester.
+// Builds the client below `parent`, switched on if there is a server, and gives its requester.
 ABTestRequester& AddExperimentClient(SceneObject& parent, ActiveABTestList tests);
 
 }  // namespace Korrelo::Lumeta

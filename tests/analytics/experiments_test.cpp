@@ -47,6 +47,12 @@ TEST_F(Experiments, AnInstallAsksOnceAndAFailedSuccessReportIsRetriedAtTheNextSt
       R"({"experiment_key":"parental-gate","variant_key":"control","environment":"production"})");
 }
 
+TEST_F(Experiments, ARunWithoutAServerDoesNotUseUpTheOneRequest) {
+  LaunchInto([](Scene&) {});
+  Step(3);
+  EXPECT_EQ(Status(), "");
+}
+
 TEST_F(Experiments, AnOlderInstallTakesNoPartButKeepsAStatusThatItHas) {
   Prefs::SetString("shelf-hash", "abc");
   Start();

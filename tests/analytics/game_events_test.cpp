@@ -25,9 +25,9 @@ bool IsCollecting() {
   return Android().Class("com.korrelo.lumeta.AnalyticsSdk").Call("isCollectionEnabled").AsBool();
 }
 
-class GameEvents : public AppTest {};
+class FinishGameEvent : public AppTest {};
 
-TEST_F(GameEvents, FinishingAGameHandsTheSdkOneEvent) {
+TEST_F(FinishGameEvent, FinishingAGameHandsTheSdkOneEvent) {
   Launch({.scene = "Game_18"});
   Advance(4700ms);
   The<FinalPopup>().StartPopup();
@@ -35,7 +35,7 @@ TEST_F(GameEvents, FinishingAGameHandsTheSdkOneEvent) {
   EXPECT_TRUE(IsCollecting());
 }
 
-TEST_F(GameEvents, LeavingAGameCountsOnlyTheTimeSpentInIt) {
+TEST_F(FinishGameEvent, LeavingAGameCountsOnlyTheTimeSpentInIt) {
   LaunchInto([](Scene&) {});
   Advance(5s);
   Scenes::Load("Game_16");
@@ -44,7 +44,7 @@ TEST_F(GameEvents, LeavingAGameCountsOnlyTheTimeSpentInIt) {
   EXPECT_THAT(Outbox("event"), ElementsAre(FinishGame("game_garden", "game_exit", 3)));
 }
 
-TEST_F(GameEvents, OtherStoresOnlyLog) {
+TEST_F(FinishGameEvent, OtherStoresOnlyLog) {
   TestBuildFlags().store = Store::STORE_AMAZON;
   Launch({.scene = "Game_18"});
   FirebaseEventSender::SendGameExit();
@@ -53,7 +53,7 @@ TEST_F(GameEvents, OtherStoresOnlyLog) {
   EXPECT_FALSE(IsCollecting());
 }
 
-TEST_F(GameEvents, WhatCannotBeReportedIsPassedOver) {
+TEST_F(FinishGameEvent, WhatCannotBeReportedIsPassedOver) {
   const auto withTimer = [](Scene& scene) { scene.AddObject("Timer").Add<Playtime>(); };
   Open([](Scene&) {}, "Game_9");
   FirebaseEventSender::SendGameCompletion();
