@@ -8,6 +8,7 @@
 #include "menu/onboarding/onboarding_saves.h"
 #include "menu/rate_us/rate_us.h"
 #include "parents/gate/parental_gate_math.h"
+#include "parents/shelf_data/shelf_data.h"
 #include "services/alerts/alert_window.h"
 
 namespace Korrelo::Lumeta {
@@ -27,6 +28,7 @@ void BindGameAnalytics(GameReports& reports) {
 // The calls that app/ and gameplay/ make into the folders above them.
 void BindSeams() {
   TheParentalGateState().IsPopupShown = ParentalGateMath::IsShown;
+  TheStartUpServices().AddShelfData = [](SceneObject& object) { object.Add<ShelfData>(); };
   TheStartUpServices().AddRateUs = [](SceneObject& object) { object.Add<RateUs>(); };
   TheGameReports().IncreamentRateScore = [](int increment) {
     if (RateUs::instance) RateUs::instance->IncreamentScore(increment);

@@ -5,6 +5,7 @@
 #include "launcher/launch.h"
 #include "menu/main_menu/scene.h"
 #include "menu/onboarding/onboarding_scene.h"
+#include "parents/shelf/scenes.h"
 
 namespace Korrelo::Lumeta {
 
@@ -14,6 +15,9 @@ void RegisterScenes() {
   Scenes::Register("Onboarding", BuildOnboardingScene);
 
   Scenes::Register("MainMenu", BuildMainMenuScene);
+
+  Scenes::Register("ShelfScene", BuildShelfScene);
+  Scenes::Register("ShelfForParents", BuildShelfForParentsScene);
 
   Scenes::Register("Garden", Garden::BuildScene);
   Scenes::Register("AudioTest", BuildAudioTestScene);

@@ -4,10 +4,12 @@
 #include "app/startup/start_up.h"
 #include "engine/input/event_system.h"
 #include "engine/render/camera.h"
+#include "engine/scene/resources.h"
 #include "launcher/launch.h"
 #include "menu/main_menu/small_components.h"
 #include "menu/theme/theme_checker.h"
 #include "parents/gate/gate_popup.h"
+#include "parents/shelf_data/shelf_config.h"
 
 namespace Korrelo::Lumeta {
 
@@ -27,6 +29,8 @@ void BuildStartUpScene(Scene& scene, const std::string& sceneInsteadOfIntro) {
   startUp._introMainAudio = AudioClip("sounds/intro-music");
   startUp.audioFiles = {AudioClip("sounds/bg"), AudioClip("sounds/hop"),
                         AudioClip("sounds/sparkle")};
+
+  Resources<ShelfConfig>::Register(ShelfConfig::kResourcePath, [] { return ShelfConfig{}; });
 
   auto& gate = AddParentalGate(scene);
   scene.AddObject("Services").Add<ServiceLifetimeScope>()._parentalGateMath = gate;

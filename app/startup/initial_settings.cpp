@@ -148,6 +148,8 @@ Routine InitialSettings::SkipIntro() {
   // By then the services have been made and have started.
   co_await NextFrame();
   if (_restoreSoundVolume) RestoreSoundsVolume();
+  // So that going back from that scene does not start the app again.
+  SceneTransition::_instance().previouSceneName = "MainMenu";
   _sceneLoadOperation = Scenes::Load(sceneInsteadOfIntro);
 }
 

@@ -48,7 +48,13 @@ bool IsAcceptableJpeg(std::string_view bytes) {
   return false;
 }
 
+// SDL keeps an error text for each thread, and frees it only on the threads that it started.
+struct ErrorTextOfThread {
+  ~ErrorTextOfThread() { SDL_TLSCleanup(); }
+};
+
 Decoded DecodeToArgb(std::string_view bytes) {
+  thread_local const ErrorTextOfThread errorText;
   Decoded image(nullptr, SDL_FreeSurface);
   const bool isPng = IsAcceptablePng(bytes);
   if (bytes.size() > std::numeric_limits<int>::max() || !(isPng || IsAcceptableJpeg(bytes))) {

@@ -15,6 +15,7 @@
 #include "engine/render/rendering.h"
 #include "menu/rate_us/rate_us.h"
 #include "parents/gate/parental_gate_math.h"
+#include "parents/shelf_badge/shelf_canvas_controller.h"
 #include "platform/base/log.h"
 
 namespace Korrelo::Lumeta {
@@ -142,7 +143,7 @@ void MainMenuController::OpenForParentsScene() {
 
 void MainMenuController::OpenShelfScene() {
   if (!MayLeave()) return;
-  // TODO: ShelfCanvasController's instance takes over here, with OnShelfButtonPressed().
+  ShelfCanvasController::instance->OnShelfButtonPressed();
 }
 
 void MainMenuController::OnEscapeButtonClicked() {

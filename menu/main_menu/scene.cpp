@@ -18,6 +18,7 @@
 #include "menu/main_menu/menu_games_script.h"
 #include "menu/main_menu/small_components.h"
 #include "menu/main_menu/tappable_characters.h"
+#include "parents/shelf_badge/shelf_canvas_controller.h"
 #include "platform/base/assets.h"
 
 namespace Korrelo::Lumeta {
@@ -119,6 +120,7 @@ void AddButtons(Scene& scene, MainMenuController& menu) {
   menu._shelfButton = AddButton(corners, "ShelfButton", "main_menu/shelf",
                                 Place::At(Anchor::kTopLeft, {104, -96}, {120, 0}));
   menu._shelfButton->Object().Add<EnableDisableMoreApps>().moreApps = menu._shelfButton;
+  AddShelfBadge(start.Object());
   menu._forParentsButton = AddButton(corners, "ForParentsButton", "main_menu/parents",
                                      Place::At(Anchor::kTopRight, {-104, -96}, {120, 0}));
   AddLocalizedText(*menu._forParentsButton, "ForParentsLabel", "menu-for-parents",

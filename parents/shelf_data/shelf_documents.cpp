@@ -6,6 +6,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/json/json.h"
 #include "platform/base/log.h"
 #include "platform/device/files.h"
 
@@ -15,8 +16,6 @@ namespace {
 using Json = nlohmann::json;
 
 // Far beyond any real list, and small enough that showing one cannot stall a frame.
-constexpr std::size_t kMaxDocumentBytes = 1 << 20;
-constexpr int kMaxDepth = 16;
 constexpr std::size_t kMaxApps = 100;
 constexpr std::size_t kMaxTextBytes = 4096;
 constexpr std::size_t kMaxNameBytes = 200;
@@ -26,12 +25,8 @@ void Expect(bool condition, const std::string& complaint) {
 }
 
 Json ParseObject(std::string_view text) {
-  Expect(text.size() <= kMaxDocumentBytes, "it is too large");
-  Json document = Json::parse(text, [](int depth, Json::parse_event_t, const Json&) {
-    if (depth > kMaxDepth) throw std::runtime_error("it is nested too deeply");
-    return true;
-  });
-  Expect(document.is_object(), "it is not an object");
+  Json document = ParseUntrustedJson(text);
+  Expect(document.is_object(), "it is not a JSON object of a reasonable size");
   return document;
 }
 

@@ -8,5 +8,6 @@ namespace Korrelo::Endpoints {
 void AddAttribution(LoopbackServer& server);
 void AddEvents(LoopbackServer& server);
 void AddExperiments(LoopbackServer& server);
+void AddShelf(LoopbackServer& server);
 
 }  // namespace Korrelo::Endpoints

@@ -12,6 +12,7 @@ LumetaServer::LumetaServer(int port) : LoopbackServer(port) {
   Endpoints::AddAttribution(*this);
   Endpoints::AddEvents(*this);
   Endpoints::AddExperiments(*this);
+  Endpoints::AddShelf(*this);
 }
 
 }  // namespace Korrelo
