@@ -5,6 +5,7 @@
 #include "launcher/launch.h"
 #include "menu/main_menu/scene.h"
 #include "menu/onboarding/onboarding_scene.h"
+#include "parents/for_parents/scene.h"
 #include "parents/shelf/scenes.h"
 
 namespace Korrelo::Lumeta {
@@ -18,6 +19,8 @@ void RegisterScenes() {
 
   Scenes::Register("ShelfScene", BuildShelfScene);
   Scenes::Register("ShelfForParents", BuildShelfForParentsScene);
+  ForParents::RegisterSettings();
+  Scenes::Register("ForParents", ForParents::BuildScene);
 
   Scenes::Register("Garden", Garden::BuildScene);
   Scenes::Register("AudioTest", BuildAudioTestScene);

@@ -112,6 +112,8 @@ Routine InitialSettings::SetAnimation() {
   skeleton = Scenes::Active().AddObject("Intro").Add<Skeleton>(skeletonDataAsset);
   skeleton->cued.Subscribe(*this, [this](const Cue& cue) { OnUserDefinedEvent(cue); });
   skeleton->Play(animationName, /*loop=*/false, kIntroTrack);
+  // A parent who has switched the sound off must not hear the intro either.
+  if (_restoreSoundVolume) RestoreSoundsVolume();
   PlaySkeleton();
   co_await NextFrame();
 }

@@ -1,15 +1,93 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
+#include "parents/config/for_parents_settings.h"
+#include "parents/content/page_content.h"
+#include "parents/content/picture_cache.h"
+
+namespace Korrelo {
+class ScrollView;
+class UiRect;
+}  // namespace Korrelo
 
 namespace Korrelo::Lumeta {
 
-// Runs the area for adults.
+class MenuAdjuster;
+class MenuItemAdjuster;
+class Preloader;
+class WebContentRequester;
+
+// Runs the area for adults: its menu and pages, and (in content_update.cpp) what the pages show.
+// It needs a SoundPlayer beside it.
 class ForParentsController : public Component {
  public:
   inline static Event<> OnForParentsOpen;
   inline static Event<> OnForParentsClose;
+
+  std::shared_ptr<ForParentsSettings> _settings;
+  // Keeps `_settings` even when the app's resources have others.
+  bool _useDefaultSettings = false;
+  Ref<SceneObject> _canvas;  // Holds the menu and the page area.
+  Ref<MenuAdjuster> _menu;
+  Ref<SceneObject> _menuItemsContainer;
+  Ref<ScrollView> _pagesContainer;
+  Ref<UiRect> _viewport;
+  Template _menuItemTemplate;
+  std::vector<std::shared_ptr<const PageData>> _pagesData;  // In the menu's order.
+
+  Ref<WebContentRequester> _webContentRequester;
+  Ref<Preloader> _preloader;
+  std::vector<std::shared_ptr<IParentalContent>> _pagesContent;
+
+  virtual void OnBackButtonClick();
+  void OnSystemBackButtonClick();
+  // For the canvas's changes of size.
+  void UpdateLayout();
+
+  // Takes the metadata, and then the content that it led to.
+  void CheckContentUpdate(const std::string& json);
+  // Shows the copy that was last committed.
+  void LoadExistContent();
+  void OnTextureDownloaded(const std::string& address, const Texture& texture);
+  void HidePreloader();
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  void RemovePlaceholders();
+  MenuItemAdjuster& AddPage(const PageData& data);
+  void ShowPage(MenuItemAdjuster& item);
+  void SettlePage();
+
+  void SaveUpdatedContent(const std::string& json);
+  void ShowContent(ForParentsData data);
+  void SetTextContent();
+  void ParseImageData();
+  Routine LoadLocalImages();
+  Routine LoadWebImages();
+  Task<> StoreImage(std::shared_ptr<ImageData> image);
+  Task<> Commit();
+
+  Ref<MenuItemAdjuster> _activeItem;
+
+  std::string _currentMetaMd5Hash;
+  std::string _jsonData;  // New content, until it is committed.
+  ForParentsData _forParentsData;
+  PictureCache _pictures;
+  ImageList _localImages;
+  ImageList _webImages;
+  int _webImagesCount = 0;  // Of those, the ones not yet in.
+  // Downloaded pictures whose files the committed copy may still need.
+  ImageList _replacements;
+  bool _hasMetaData = false;
+  // The server has the pictures of the content that is shown.
+  bool _canDownloadImages = false;
 };
 
 }  // namespace Korrelo::Lumeta

@@ -9,5 +9,6 @@ void AddAttribution(LoopbackServer& server);
 void AddEvents(LoopbackServer& server);
 void AddExperiments(LoopbackServer& server);
 void AddShelf(LoopbackServer& server);
+void AddForParents(LoopbackServer& server);
 
 }  // namespace Korrelo::Endpoints

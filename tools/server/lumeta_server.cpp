@@ -13,6 +13,7 @@ LumetaServer::LumetaServer(int port) : LoopbackServer(port) {
   Endpoints::AddEvents(*this);
   Endpoints::AddExperiments(*this);
   Endpoints::AddShelf(*this);
+  Endpoints::AddForParents(*this);
 }
 
 }  // namespace Korrelo

@@ -193,7 +193,6 @@ TEST_F(MainMenu, AStoredHeightIsForgottenAtStartAndKeptWithinTheGames) {
 }
 
 TEST_F(MainMenu, ForParentsOpensOnlyThroughTheGate) {
-  Scenes::Register("ForParents", [](Scene&) {});
   OpenStartScreen();
   ExpectTextsFitInEveryLanguage(ObjectNamed("ForParentsButton"));
   Tap("ForParentsButton");

@@ -1,0 +1,103 @@
+#include "parents/content/picture_cache.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <set>
+
+#include "app/storage/app_preferences.h"
+#include "app/storage/app_storage.h"
+#include "engine/async/worker.h"
+#include "engine/device/disk.h"
+#include "engine/device/prefs.h"
+#include "platform/base/log.h"
+
+namespace Korrelo::Lumeta {
+namespace {
+
+constexpr AppSection kSection = AppSection::Parental;
+constexpr const char* kIndexKey = "for-parents-picture-files";
+
+// As the storage spells it.
+std::string StoredName(const std::string& path) {
+  return LastSegment(AppStorage::GetPath(kSection, LastSegment(path), ""));
+}
+
+// FNV-1a: the same on every device and in every version, which std::hash need not be.
+std::uint64_t Digest(std::string_view text) {
+  std::uint64_t digest = 0xCBF29CE484222325;
+  for (const unsigned char byte : text) digest = (digest ^ byte) * 0x100000001B3;
+  return digest;
+}
+
+// Without an index, every file is taken for what its name says.
+std::map<std::string, std::string> ReadIndex() {
+  try {
+    return nlohmann::json::parse(Prefs::GetString(kIndexKey, "{}"))
+        .get<std::map<std::string, std::string>>();
+  } catch (const std::exception& error) {
+    Log::Warning("The index of the For Parents pictures cannot be read: {}", error.what());
+    return {};
+  }
+}
+
+}  // namespace
+
+PictureCache::PictureCache(const ImageList& images)
+    : _holders(ReadIndex()),
+      _savedMd5s(AppPreferences::GetString(kSection, AppStorageKey::ImagesMd5)) {
+  std::map<std::string, std::set<std::string>> pathsByName;
+  for (const auto& image : images) pathsByName[StoredName(image->ImgPath)].insert(image->ImgPath);
+  for (const auto& [name, paths] : pathsByName) {
+    for (const std::string& path : paths) {
+      _names[path] = paths.size() == 1 ? name : fmt::format("{:016x}-{}", Digest(path), name);
+    }
+  }
+}
+
+bool PictureCache::Holds(const ImageData& image) const {
+  const auto names = [&](const std::string& md5s) {
+    return md5s.find(image.Md5Hash) != std::string::npos;
+  };
+  const auto holder = _holders.find(FileName(image));
+  return names(_savedMd5s) && (holder == _holders.end() || names(holder->second)) && HasFile(image);
+}
+
+bool PictureCache::HasFile(const ImageData& image) const {
+  return Disk().Exists(AppStorage::GetPath(kSection, FileName(image), ".png"));
+}
+
+Task<Texture> PictureCache::Load(std::shared_ptr<ImageData> image) const {
+  try {
+    co_return co_await OnWorker(
+        [name = FileName(*image)] { return AppStorage::LoadTexture2D(kSection, name); });
+  } catch (const FileError& error) {
+    Log::Error("{}", error.what());
+    co_return Texture();
+  }
+}
+
+Task<bool> PictureCache::Save(std::shared_ptr<ImageData> image) {
+  const std::string name = FileName(*image);
+  try {
+    // The file is nobody's meanwhile: the writing goes on even if this task is dropped.
+    SetHolder(name, "");
+    // A copy, because a texture that has been drawn must be freed on the main thread.
+    co_await OnWorker([name, copy = Texture(image->Texture.Pixels())] {
+      AppStorage::SaveTexture2D(kSection, name, copy);
+    });
+    SetHolder(name, image->Md5Hash);
+  } catch (const FileError& error) {
+    Log::Error("{}", error.what());
+    co_return false;
+  }
+  AppPreferences::AddString(kSection, AppStorageKey::ImagesMd5, image->Md5Hash);
+  co_return true;
+}
+
+void PictureCache::SetHolder(const std::string& fileName, const std::string& md5) {
+  _holders[fileName] = md5;
+  Prefs::SetString(kIndexKey, nlohmann::json(_holders).dump());
+}
+
+}  // namespace Korrelo::Lumeta

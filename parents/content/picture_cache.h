@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/async/task.h"
+#include "parents/content/documents.h"
+
+namespace Korrelo::Lumeta {
+
+// The stored pictures of one content document.
+//
+// A file is named after the end of its picture's path, so a name can pass from one picture to
+// another between versions of the content. A preference says whose each one is now.
+class PictureCache {
+ public:
+  PictureCache() = default;
+  explicit PictureCache(const ImageList& images);
+
+  bool Holds(const ImageData& image) const;
+  // Under its name, though perhaps that of an earlier version of the content.
+  bool HasFile(const ImageData& image) const;
+
+  // Both work on another thread, and must not outlive the cache.
+
+  // No texture when the file cannot be read.
+  Task<Texture> Load(std::shared_ptr<ImageData> image) const;
+  // False, and logged, when it cannot be written.
+  Task<bool> Save(std::shared_ptr<ImageData> image);
+
+ private:
+  const std::string& FileName(const ImageData& image) const { return _names.at(image.ImgPath); }
+  void SetHolder(const std::string& fileName, const std::string& md5);
+
+  std::map<std::string, std::string> _names;    // By path.
+  std::map<std::string, std::string> _holders;  // The md5 by file name.
+  std::string _savedMd5s;
+};
+
+}  // namespace Korrelo::Lumeta
