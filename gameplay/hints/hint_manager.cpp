@@ -30,11 +30,13 @@ void HintManager::OnUpdate() {
   _currentTime = _time;
   if (_hintObj) _hintObj->SetActive(true);
   if (hintType == HintType::Tap) {
-    HintController::ShowHintInOnePoinWitoutMoving(toTap);
+    ShowTapHint();
   } else if (from && to) {
     HintController::ShowHint(*from, *to, kShowHideDuration, kMoveDuration);
   }
 }
+
+void HintManager::ShowTapHint() { HintController::ShowHintInOnePoinWitoutMoving(toTap); }
 
 void HintManager::ChooseToShowDragHint(const DraggableElements& items) {
   hintType = HintType::Drag;

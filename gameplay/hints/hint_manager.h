@@ -21,7 +21,7 @@ class HintManager : public Component {
   void ChooseToShowDragHint(const DraggableElements& items);
   void ChooseToShowDragHint(const std::vector<Ref<SceneObject>>& objects);
   // At the place where the object is now. None stops the hint.
-  void ChooseToShowTapHint(const Ref<SceneObject>& object);
+  virtual void ChooseToShowTapHint(const Ref<SceneObject>& object);
 
   void StartHint();
   void StopHint();
@@ -32,12 +32,15 @@ class HintManager : public Component {
  protected:
   void OnStart() override;
   void OnUpdate() override;
+  // When the period of a tap hint has run out.
+  virtual void ShowTapHint();
+
+  Vec2 toTap;
 
  private:
   void ArmOnOneOf(DraggableElements candidates);
 
   float _currentTime = 0;
-  Vec2 toTap;
   bool _hint = false;
   Ref<SceneObject> from;
   Ref<SceneObject> to;

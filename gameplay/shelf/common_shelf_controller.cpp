@@ -150,30 +150,19 @@ void CommonShelfController::HideElements(const DraggableElements& items) {
   for (const auto& item : items) item->Fade(0, 0);
 }
 
-float CommonShelfController::HeightOfFirst(int count) const {
-  float sum = 0;
-  for (int i = 0; i < count; ++i) sum += shelfChilds[i]->spriteRenderer->Bounds().Height();
-  return sum;
-}
-
 void CommonShelfController::PlaceElementsOnShelf(int maxCount, float delayBetweenItems,
                                                  bool immediately) {
-  int count = std::clamp(maxCount, 0, static_cast<int>(shelfChilds.size()));
-  while (count > 0 && shelfHeight < HeightOfFirst(count) + minSpacing * (count + 1)) --count;
-  suitableChilds = count;
+  std::vector<float> heights;
+  for (const auto& item : shelfChilds) heights.push_back(item->spriteRenderer->Bounds().Height());
+  const Column column = FitColumn(heights, maxCount, shelfHeight, minSpacing, itemPlacement);
+  suitableChilds = column.count;
+  spacing = column.spacing;
+  paddingTop = column.paddingTop;
   DebugLog(fmt::format("SUITABLE CHILD IS {}", suitableChilds));
-
-  const float free = shelfHeight - HeightOfFirst(count);
-  if (itemPlacement == ItemPlacement::UsingFixedSpacing) {
-    spacing = minSpacing;
-    paddingTop = (free - spacing * (count - 1)) / 2;
-  } else {
-    spacing = paddingTop = free / (count + 1);
-  }
 
   // Two layouts at once would add up their heights, and push items off the shelf.
   _placing.Stop();
-  _placing = Run(PlaceOneByOne({shelfChilds.begin(), shelfChilds.begin() + count},
+  _placing = Run(PlaceOneByOne({shelfChilds.begin(), shelfChilds.begin() + column.count},
                                delayBetweenItems, immediately));
 }
 

@@ -4,12 +4,10 @@
 #include <vector>
 
 #include "gameplay/drag_drop/common_draggable_element.h"
+#include "gameplay/shelf/column.h"
 
 namespace Korrelo::Lumeta {
 
-enum class ShelfType { ItemsScaleIn, ItemsRollIn };
-enum class ShelfPlacement { AlignToRight, AlignToCenter };
-enum class ItemPlacement { UsingMinSpacing, UsingFixedSpacing };
 enum class ItemAllignment { AllignToCenter, None };
 
 // Screen widths at a height of 1080: narrower is a tablet, wider a long phone.
@@ -96,7 +94,6 @@ class CommonShelfController : public Component {
  private:
   void Fill(ShelfType type, const DraggableElements& items, bool shuffle);
   float MeasureForDevice();
-  float HeightOfFirst(int count) const;
   Routine PlaceOneByOne(DraggableElements items, float delay, bool immediately);
   Routine MoveHomeAfterReturn(Ref<CommonDraggableElement> item, float duration);
   void MoveHome(CommonDraggableElement& item, float duration);
