@@ -13,7 +13,8 @@ namespace {
 constexpr std::string_view kMakerRig = "game24/maker";
 constexpr Vec2 kMaker{-3.5f, -1.85f};
 constexpr Vec2 kToy{1.5f, -1.75f};
-constexpr std::array<Vec2, 4> kTrays{{{-4.8f, -3.7f}, {-1.6f, -3.7f}, {1.6f, -3.7f}, {4.8f, -3.7f}}};
+constexpr std::array<Vec2, 4> kTrays{
+    {{-4.8f, -3.7f}, {-1.6f, -3.7f}, {1.6f, -3.7f}, {4.8f, -3.7f}}};
 
 // The part "wheels" of the toy "car" is the picture car-wheels, and the toy's animation "wheels".
 struct Part {
