@@ -4,6 +4,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/input/focus.h"
 #include "engine/input/event_system.h"
 #include "engine/input/input.h"
 #include "engine/net/net.h"
@@ -28,6 +29,7 @@ bool isClosing = false;
 
 void ChangeFocus(bool hasFocus) {
   World::AnnounceFocus(hasFocus);
+  Input::focusChanged.Raise(hasFocus);
   // A phone may end an app in the background without notice.
   if (!hasFocus) TheDevice().preferences->Save();
 }
