@@ -73,12 +73,14 @@ class InitialSettings : public Component {
   virtual Routine SetAnimation();
   virtual void PrepareToLoadNextScene() {}
 
+  // Plays the clip that a "sound" event of the intro names.
+  void OnUserDefinedEvent(const Cue& cue) const;
+
   void OnCreate() override;
   void OnStart() override;
 
  private:
   void PlaySkeleton();
-  void OnUserDefinedEvent(const Cue& cue) const;
   void PlayIntroSkeletonSound(std::string_view fileName) const;
   void OnEndSkeleton();
   Routine SkipIntro();

@@ -1,6 +1,8 @@
 #include "platform/desktop/desktop_device.h"
 
 #include "platform/base/log.h"
+#include "platform/desktop/notification_class.h"
+#include "platform/desktop/sharing_class.h"
 #include "platform/desktop/openal_sound_device.h"
 #include "platform/device/device.h"
 
@@ -16,6 +18,8 @@ DesktopDevice::DesktopDevice(const RunOptions& options, Clock& clock, Window& wi
                 .opensUrls = audience == Audience::Person}),
       http(services, files),
       _sound(audience == Audience::Person ? OpenSoundCard() : OpenSilentSoundDevice()) {
+  DefineNotificationClass(services, files, files.NotificationsFile());
+  DefineSharingClass(services, files);
   TheDevice() = {.clock = &clock,
                  .window = &window,
                  .sound = _sound.get(),

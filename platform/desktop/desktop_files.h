@@ -6,7 +6,7 @@
 
 namespace Korrelo {
 
-// The data folder: preferences.json, files/, cache/ and lumeta.log.
+// The data folder: preferences.json, notifications.json, files/, cache/ and lumeta.log.
 class DesktopFiles final : public Files {
  public:
   // $XDG_DATA_HOME/lumeta.
@@ -16,6 +16,8 @@ class DesktopFiles final : public Files {
   explicit DesktopFiles(const std::string& dataFolder);
 
   std::string PreferencesFile() const { return _dataFolder + "/preferences.json"; }
+  // The phone's own, so outside the folders that the app may empty.
+  std::string NotificationsFile() const { return _dataFolder + "/notifications.json"; }
   std::string LogFile() const { return _dataFolder + "/lumeta.log"; }
 
   std::string PersistentFolder() const override { return _dataFolder + "/files"; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "platform/desktop/desktop_bridge.h"
@@ -33,6 +34,8 @@ struct PhoneProfile {
   std::map<std::string, Package> installed;
   // Whether an address also goes to the desktop's opener, besides the outbox.
   bool opensUrls = false;
+  // The user's answer when asked whether the app may post notifications. Nothing: none yet.
+  std::optional<bool> allowsNotifications = true;
 
   Service appSet;
   Service installReferrer;

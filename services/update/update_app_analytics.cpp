@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "analytics/game_events/firebase_extensions.h"
 #include "app/native/my_native_bindings.h"
 #include "engine/device/application.h"
 #include "engine/input/focus.h"
@@ -116,7 +117,7 @@ void UpdateAppAnalytics::SetPreviousVersionData(const UpdateAppAnalyticsData& da
 }
 
 void FirebaseUpdateAppAnalytics::LogEvent(const std::string& eventName, const Params& eventParams) {
-  (void)eventName, (void)eventParams; // FORWARDER
+  FirebaseExtensions::SendEventWithLog(eventName, {eventParams.begin(), eventParams.end()});
 }
 
 }  // namespace Korrelo::Lumeta

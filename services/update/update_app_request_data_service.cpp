@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/web/web_request_extensions.h"
+#include "engine/json/json.h"
 #include "engine/net/net.h"
 #include "platform/base/log.h"
 #include "services/update/update_app_data.h"
@@ -34,7 +35,8 @@ std::optional<VersionModel> ReadVersion(const Json* version) {
 }  // namespace
 
 std::optional<UpdateAppRequestModel> UpdateAppRequestModel::FromJson(const std::string& text) {
-  const Json reply = text.empty() ? Json() : Json::parse(text);
+  const Json reply = text.empty() ? Json() : ParseUntrustedJson(text);
+  if (reply.is_discarded()) throw std::runtime_error("The reply is not JSON");
   if (reply.is_null()) return std::nullopt;
   return UpdateAppRequestModel{ReadVersion(Member(reply, "minimum_required")),
                                ReadVersion(Member(reply, "latest"))};

@@ -6,9 +6,11 @@
 namespace Korrelo::Endpoints {
 
 void AddAttribution(LoopbackServer& server);
+void AddBundles(LoopbackServer& server);
 void AddEvents(LoopbackServer& server);
 void AddExperiments(LoopbackServer& server);
 void AddShelf(LoopbackServer& server);
 void AddForParents(LoopbackServer& server);
+void AddVersions(LoopbackServer& server);
 
 }  // namespace Korrelo::Endpoints

@@ -10,10 +10,12 @@ LumetaServer::LumetaServer(int port) : LoopbackServer(port) {
   Get("/", [](const ServerRequest&) { return SampleFile("index.txt"); });
 
   Endpoints::AddAttribution(*this);
+  Endpoints::AddBundles(*this);
   Endpoints::AddEvents(*this);
   Endpoints::AddExperiments(*this);
   Endpoints::AddShelf(*this);
   Endpoints::AddForParents(*this);
+  Endpoints::AddVersions(*this);
 }
 
 }  // namespace Korrelo
