@@ -6,6 +6,8 @@
 #include "app/seams/start_up_services.h"
 #include "launcher/launch.h"
 #include "menu/onboarding/onboarding_saves.h"
+#include "services/reminders/notification_controller.h"
+#include "services/update/update_app_scope.h"
 #include "menu/rate_us/rate_us.h"
 #include "parents/gate/parental_gate_math.h"
 #include "parents/shelf_data/shelf_data.h"
@@ -23,6 +25,18 @@ void BindGameAnalytics(GameReports& reports) {
   };
 }
 
+void AddReminders(SceneObject& object, const ReminderSettings& settings) {
+  auto& controller = object.Add<NotificationController>();
+  controller.RegisterOnStart = settings.registerOnStart;
+  controller.appTitleTermKey = settings.appTitleTermKey;
+  if (settings.firstTimer) controller.firstNotificationTimer = *settings.firstTimer;
+  if (settings.repeatTimer) controller.repeatNotificationTimer = *settings.repeatTimer;
+}
+
+Task<> ValidateAppVersion(CancelToken token) {
+  return Ref(UpdateAppScope::Instance())->UpdateAppService()->ValidateAppVersionAsync(token);
+}
+
 }  // namespace
 
 // The calls that app/ and gameplay/ make into the folders above them.
@@ -33,6 +47,8 @@ void BindSeams() {
   TheGameReports().IncreamentRateScore = [](int increment) {
     if (RateUs::instance) RateUs::instance->IncreamentScore(increment);
   };
+  TheStartUpServices().AddNotificationController = AddReminders;
+  TheStartUpServices().ValidateAppVersionAsync = ValidateAppVersion;
   Plugins::inWindowAlerts = {AlertWindow::Show, AlertWindow::Dismiss};
   BindGameAnalytics(TheGameReports());
   TheStartUpServices().IsOnboardingShown = OnboardingSaves::IsShown;

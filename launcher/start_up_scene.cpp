@@ -6,6 +6,8 @@
 #include "engine/render/camera.h"
 #include "engine/scene/resources.h"
 #include "launcher/launch.h"
+#include "engine/device/phone.h"
+#include "services/update/update_app_scope.h"
 #include "menu/main_menu/small_components.h"
 #include "menu/theme/theme_checker.h"
 #include "parents/gate/gate_popup.h"
@@ -25,12 +27,15 @@ void BuildStartUpScene(Scene& scene, const std::string& sceneInsteadOfIntro) {
   // A resting palm must not lock out the finger that plays.
   startUp._multitouchInitialState = true;
   startUp._restoreSoundVolume = true;
+  startUp.appTitleTermKey = "app-name";
+  startUp._forceUpdateEnabled = !Phone().ServerBase().empty();
   startUp.skeletonDataAsset = "intro/intro";
   startUp._introMainAudio = AudioClip("sounds/intro-music");
   startUp.audioFiles = {AudioClip("sounds/bg"), AudioClip("sounds/hop"),
                         AudioClip("sounds/sparkle")};
 
   Resources<ShelfConfig>::Register(ShelfConfig::kResourcePath, [] { return ShelfConfig{}; });
+  scene.AddObject("UpdateApp").Add<UpdateAppScope>()._updateAppData = UpdateAppData::OfTheApp();
 
   auto& gate = AddParentalGate(scene);
   scene.AddObject("Services").Add<ServiceLifetimeScope>()._parentalGateMath = gate;
