@@ -4,14 +4,16 @@
 #include "app/seams/game_reports.h"
 #include "app/seams/parental_gate_state.h"
 #include "app/seams/start_up_services.h"
+#include "devtools/console/clear_prefs_action.h"
+#include "engine/inject/container.h"
 #include "launcher/launch.h"
 #include "menu/onboarding/onboarding_saves.h"
-#include "services/reminders/notification_controller.h"
-#include "services/update/update_app_scope.h"
 #include "menu/rate_us/rate_us.h"
 #include "parents/gate/parental_gate_math.h"
 #include "parents/shelf_data/shelf_data.h"
 #include "services/alerts/alert_window.h"
+#include "services/reminders/notification_controller.h"
+#include "services/update/update_app_scope.h"
 
 namespace Korrelo::Lumeta {
 namespace {
@@ -49,6 +51,9 @@ void BindSeams() {
   };
   TheStartUpServices().AddNotificationController = AddReminders;
   TheStartUpServices().ValidateAppVersionAsync = ValidateAppVersion;
+  TheStartUpServices().RegisterClearPrefsAction = [](Container& builder) {
+    builder.Register<ClearPrefsAction>();
+  };
   Plugins::inWindowAlerts = {AlertWindow::Show, AlertWindow::Dismiss};
   BindGameAnalytics(TheGameReports());
   TheStartUpServices().IsOnboardingShown = OnboardingSaves::IsShown;

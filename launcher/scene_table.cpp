@@ -1,5 +1,6 @@
 #include "devtools/garden/garden.h"
 #include "devtools/sound_test/scenes.h"
+#include "devtools/test_scenes/scenes.h"
 #include "engine/scene/scenes.h"
 #include "launcher/game_table.h"
 #include "launcher/launch.h"
@@ -25,6 +26,10 @@ void RegisterScenes() {
   Scenes::Register("Garden", Garden::BuildScene);
   Scenes::Register("AudioTest", BuildAudioTestScene);
   Scenes::Register("GameTest", BuildGameTestScene);
+  Scenes::Register("ScrollTest", BuildScrollTestScene);
+  Scenes::Register("ShelfTest", BuildShelfTestScene);
+  Scenes::Register("LocaleSample", BuildLocaleSampleScene);
+  Scenes::Register("DragAndDropExample", BuildDragAndDropExampleScene);
 }
 
 }  // namespace Korrelo::Lumeta

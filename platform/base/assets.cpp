@@ -41,9 +41,7 @@ std::string FullPath(std::string_view path) {
   return IsFile(extra) ? extra : shipped;
 }
 
-bool Exists(std::string_view path) {
-  return IsFile(FullPath(path));
-}
+bool Exists(std::string_view path) { return IsFile(FullPath(path)); }
 
 std::optional<std::string> Read(std::string_view path) {
   if (!Exists(path)) return std::nullopt;

@@ -2,8 +2,8 @@
 
 #include "platform/base/log.h"
 #include "platform/desktop/notification_class.h"
-#include "platform/desktop/sharing_class.h"
 #include "platform/desktop/openal_sound_device.h"
+#include "platform/desktop/sharing_class.h"
 #include "platform/device/device.h"
 
 namespace Korrelo {

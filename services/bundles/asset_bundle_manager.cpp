@@ -195,7 +195,8 @@ Routine AssetBundleManager::LoadAssetBundle(std::string nameOfAssetBundle,
     const std::string file =
         (streamingAssetsPath.empty() ? Assets::FullPath("bundles") : streamingAssetsPath) +
         (Context::IsIOS() ? "/ios/" : "/android/") + FileNameOf(name);
-    if (IsPlainFileName(name)) Activate(co_await TryOpen(name, [file] { return Disk().Read(file); }));
+    if (IsPlainFileName(name))
+      Activate(co_await TryOpen(name, [file] { return Disk().Read(file); }));
   }
   if (activeAssetBundle) {
     onCompleteLoad(activeAssetBundle);

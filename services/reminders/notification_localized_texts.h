@@ -14,9 +14,14 @@ class NotificationLocalizedTexts : public Component {
 
   static TextsByLanguage ByLanguage();
 
-  static const Localization::Texts englishText, danishText, germanText, greekText, spanishText, finnishText, frenchText, indonesianText, italianText, japaneseText, koreanText, malasianText, norwegianText, dutchText, portugueseText, portugueseBrasilText, russianText, swedishText, turkishText, thaiText, vietnameseText, traditionalChineseText, simplifiedChineseText;
+  static const Localization::Texts englishText, danishText, germanText, greekText, spanishText,
+      finnishText, frenchText, indonesianText, italianText, japaneseText, koreanText, malasianText,
+      norwegianText, dutchText, portugueseText, portugueseBrasilText, russianText, swedishText,
+      turkishText, thaiText, vietnameseText, traditionalChineseText, simplifiedChineseText;
   // Empty.
-  static const Localization::Texts arabicText, bulgarianText, catalanText, czechText, estonianText, fillipinoText, hebrewText, hindiText, croatianText, hungarianText, latvianText, polishText, romanianText, slovakText, serbianText, ukrainianText;
+  static const Localization::Texts arabicText, bulgarianText, catalanText, czechText, estonianText,
+      fillipinoText, hebrewText, hindiText, croatianText, hungarianText, latvianText, polishText,
+      romanianText, slovakText, serbianText, ukrainianText;
 };
 
 }  // namespace Korrelo::Lumeta

@@ -5,8 +5,8 @@
 #include "analytics/game_events/firebase_extensions.h"
 #include "app/native/my_native_bindings.h"
 #include "engine/device/application.h"
-#include "engine/input/focus.h"
 #include "engine/device/prefs.h"
+#include "engine/input/focus.h"
 #include "engine/text/unicode.h"
 #include "platform/base/log.h"
 
@@ -45,8 +45,7 @@ UpdateAppAnalytics::Params UpdateAppAnalytics::GetBaseParams(UpdateType type) {
 void UpdateAppAnalytics::UpdatePopupBeginEvent() {
   LogEvent(kBegin, GetBaseParams(_updateType));
   UnsubscribeFocus();
-  Input::focusChanged.Subscribe(*this,
-                                      [this](bool focused) { ApplicationFocusChanged(focused); });
+  Input::focusChanged.Subscribe(*this, [this](bool focused) { ApplicationFocusChanged(focused); });
 }
 
 void UpdateAppAnalytics::UpdatePopupUserDeclineEvent() {

@@ -67,8 +67,7 @@ void UpdateAppPopupService::ListenToBackKey(UpdateType updateType) {
       return EscapeButtonClickHandler::Subscribe(*this, [this] { HidePopup(); });
     case UpdateType::Force:
       return EscapeButtonClickHandler::Subscribe(*this, [this] { DelayedCloseApp(); });
-    case UpdateType::None:
-      return;
+    case UpdateType::None: return;
   }
   throw std::out_of_range("updateType");
 }

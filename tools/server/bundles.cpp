@@ -19,10 +19,10 @@ using Bundle = std::vector<Zip::Entry>;
 std::map<std::string, Bundle> ReadBundles() {
   const fs::path root = "server-samples/bundles";
   std::map<std::string, Bundle> bundles;
-  for (const fs::path folder : fs::directory_iterator(Assets::FullPath(root.string()))) {
+  for (const fs::path& folder : fs::directory_iterator(Assets::FullPath(root.string()))) {
     if (!fs::is_directory(folder)) continue;
     Bundle& bundle = bundles[folder.filename().string() + ".bundle"];
-    for (const fs::path file : fs::recursive_directory_iterator(folder)) {
+    for (const fs::path& file : fs::recursive_directory_iterator(folder)) {
       const fs::path name = file.lexically_relative(folder);
       const auto bytes = Assets::Read((root / folder.filename() / name).string());
       if (bytes) bundle.push_back({name, *bytes});

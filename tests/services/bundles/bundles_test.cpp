@@ -70,7 +70,8 @@ class Bundles : public AppTest {
 };
 
 TEST_F(Bundles, AnIconShowsProgressAndOpensTheBundlesScene) {
-  server.ServeHalf(kFolder + "garden.bundle", Zip::Pack({{"bundle.json", R"({"scenes":["Garden"]})"}}));
+  server.ServeHalf(kFolder + "garden.bundle",
+                   Zip::Pack({{"bundle.json", R"({"scenes":["Garden"]})"}}));
   Start();
   EXPECT_EQ(Seen("progress").alpha, 0);
   LetRequestsHang();
@@ -134,8 +135,9 @@ TEST_F(Bundles, OnlyAChecksumListReplacesTheStoredOne) {
   const std::string list = StoredList();
   ASSERT_THAT(list, testing::HasSubstr("garden.bundle"));
 
-  const std::pair<const char*, int> replies[] = {
-      {"[]", 404}, {"<html>", 200}, {"", 200}, {"{}", 200}, {"[1]", 200}, {R"([{"name":"a"}])", 200}};
+  const std::pair<const char*, int> replies[] = {{"[]", 404},  {"<html>", 200},
+                                                 {"", 200},    {"{}", 200},
+                                                 {"[1]", 200}, {R"([{"name":"a"}])", 200}};
   for (const auto& [body, status] : replies) {
     server.Serve(kFolder + "checksum.json", body, status);
     Reopen();

@@ -20,7 +20,9 @@ constexpr std::int64_t kDay = 24 * kHour;
 
 class Reminders : public AppTest {
  protected:
-  void Start(const RunOptions& options = {}) { LaunchInto([](Scene&) {}, options); }
+  void Start(const RunOptions& options = {}) {
+    LaunchInto([](Scene&) {}, options);
+  }
 
   std::string File() const { return DataFolder() + "/notifications.json"; }
   Json OnThePhone(const char* part) const {
@@ -91,14 +93,16 @@ TEST_F(Reminders, TakeTheStartUpsSettings) {
 
 TEST_F(Reminders, SpeakTheLanguageOrElseEnglish) {
   Start();
-  const std::pair<const char*, const char*> cases[] = {
-      {"German", "Komm und spiel"},  {"Portuguese-Brazil", "Venha brincar"},
-      {"Chinese-Simplified", "快来"}, {"Ukrainian", "The adventures"},
-      {"Slovenian", "The adventures"}};
+  const std::pair<const char*, const char*> cases[] = {{"German", "Komm und spiel"},
+                                                       {"Portuguese-Brazil", "Venha brincar"},
+                                                       {"Chinese-Simplified", "快来"},
+                                                       {"Ukrainian", "The adventures"},
+                                                       {"Slovenian", "The adventures"}};
   for (const auto& [language, beginning] : cases) {
     Localization::SetLanguage(language);
     SetFocus(false);
-    EXPECT_THAT(OnThePhone("pending")[0]["text"].get<std::string>(), testing::StartsWith(beginning));
+    EXPECT_THAT(OnThePhone("pending")[0]["text"].get<std::string>(),
+                testing::StartsWith(beginning));
     SetFocus(true);
   }
 }

@@ -56,7 +56,8 @@ class VersionCheck : public AppTest {
 
   static Task<> AskStatus(std::string* outcome) {
     try {
-      *outcome = NameOf(co_await UpdateAppScope::Instance()->UpdateAppService()->GetUpdateStatus({}));
+      *outcome =
+          NameOf(co_await UpdateAppScope::Instance()->UpdateAppService()->GetUpdateStatus({}));
     } catch (const std::invalid_argument&) {
       *outcome = "error";
     }
@@ -80,11 +81,15 @@ TEST_F(VersionCheck, ACurrentBuildGoesStraightOn) {
 TEST_F(VersionCheck, JudgesEveryKindOfReply) {
   LaunchInto([](Scene&) {}, {.server = server.Url()});
   const std::pair<std::string, std::string> cases[] = {
-      {Versions("0", "1"), "None"},     {Versions("1", " +42 "), "Soft"},
-      {Versions("2", "1"), "Force"},    {R"({"minimum_required":{"build":1},"latest":{"build":2}})", "Soft"},
-      {Versions("2", "two"), "error"},  {Versions("1", "99999999999"), "error"},
+      {Versions("0", "1"), "None"},
+      {Versions("1", " +42 "), "Soft"},
+      {Versions("2", "1"), "Force"},
+      {R"({"minimum_required":{"build":1},"latest":{"build":2}})", "Soft"},
+      {Versions("2", "two"), "error"},
+      {Versions("1", "99999999999"), "error"},
       {R"({"latest":{"build":"2"}})", "error"},
-      {"", "None"}, {"null", "None"}};
+      {"", "None"},
+      {"null", "None"}};
   for (const auto& [reply, status] : cases) EXPECT_EQ(StatusFor(reply), status) << reply;
   EXPECT_FALSE(Logged("[UpdateAppRequestDataService] Error: "));
 
@@ -216,7 +221,8 @@ TEST_F(VersionCheck, ThePopupFitsInEveryLanguageWithButtonsOfOneWidth) {
       for (const Text* text : view.Object().GetAllInChildren<Text>()) {
         EXPECT_FALSE(text->Overflows() || text->HasMissingGlyphs()) << text->GetText();
       }
-      const Rect left = *Seen(type == UpdateType::Soft ? "UpdateLater/Face" : "UpdateClose/Face").box;
+      const Rect left =
+          *Seen(type == UpdateType::Soft ? "UpdateLater/Face" : "UpdateClose/Face").box;
       const Rect right = *Seen("UpdateNow/Face").box;
       EXPECT_NEAR(left.Size().x, right.Size().x, 0.5f);
       EXPECT_LT(left.max.x, right.min.x);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/inject/entry_point.h"
+
+namespace Korrelo::Lumeta {
+
+// The console action after which the next start is a first start. It leaves files alone.
+class ClearPrefsAction final : public EntryPoint, public Disposable {
+ public:
+  static constexpr const char* s_resetAppName = "Reset data and close app";
+
+  static void ResetApp();
+
+  void Start() override;
+  void Dispose() override;
+};
+
+}  // namespace Korrelo::Lumeta

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace Korrelo::Lumeta {
+
+// Puts the tools on the debug console for the whole run, and gives that its screen. Only for builds
+// that are not for production.
+class DeveloperTools : public Component {
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override;
+
+ private:
+  void Offer(std::string title, std::function<void()> action);
+  void UpdateFonts();
+
+  std::vector<std::string> _titles;
+};
+
+}  // namespace Korrelo::Lumeta
