@@ -13,7 +13,8 @@ using enum AnimalBathAnimations;
 enum Track { kBearTrack, kBubblesTrack, kDuckTrack, kFoamTrack };
 
 std::string NameOf(AnimalBathAnimations animation) {
-  constexpr std::array kNames{"idle", "tap", "right", "wrong", "fun", "jump", "bubbles", "duck", "foam"};
+  constexpr std::array kNames{"idle", "tap",     "right", "wrong", "fun",
+                              "jump", "bubbles", "duck",  "foam"};
   return kNames.at(static_cast<std::size_t>(animation));
 }
 
@@ -33,7 +34,8 @@ void AnimalAnimationController::PlayActionAnimation(int iteration) {
 
 void AnimalAnimationController::PlayTapAnimation(float delay) {
   if (_isMainPlaying || _isAnimating) return;
-  RefuseTapsFor(IsStanding() ? GetCharacterTapStandAnimationDuration() : GetCharacterTapAnimationDuration());
+  RefuseTapsFor(IsStanding() ? GetCharacterTapStandAnimationDuration()
+                             : GetCharacterTapAnimationDuration());
   _audioController->PlayTapSound();
   PlayThenIdle(InPosture(tap), delay);
 }
@@ -52,7 +54,8 @@ void AnimalAnimationController::PlayJumpAnimation(float delay) {
   if (_isAnimating) return;
   RefuseTapsFor(GetCharacterTapAnimationDuration());
   _audioController->PlayJumpSound();
-  _animationView->PlayAnimation(*_skeletonAnimation, NameOf(jump), /*loop=*/false, NameOf(idle) + _suffex,
+  _animationView->PlayAnimation(*_skeletonAnimation, NameOf(jump), /*loop=*/false,
+                                NameOf(idle) + _suffex,
                                 /*followedAnimationLoop=*/true, delay, /*time=*/1);
 }
 
@@ -92,12 +95,15 @@ std::string AnimalAnimationController::InPosture(AnimalBathAnimations animation)
 }
 
 void AnimalAnimationController::PlayThenIdle(std::string animation, float delay) {
-  _animationView->PlayAnimation(*_skeletonAnimation, std::move(animation), /*loop=*/false, InPosture(idle),
+  _animationView->PlayAnimation(*_skeletonAnimation, std::move(animation), /*loop=*/false,
+                                InPosture(idle),
                                 /*followedAnimationLoop=*/true, delay, /*time=*/1);
 }
 
-void AnimalAnimationController::PlayOnTrack(int track, std::string animation, bool loop, float delay) {
-  _animationView->PlayAnimation(*_skeletonAnimation, std::move(animation), loop, delay, track, /*time=*/1);
+void AnimalAnimationController::PlayOnTrack(int track, std::string animation, bool loop,
+                                            float delay) {
+  _animationView->PlayAnimation(*_skeletonAnimation, std::move(animation), loop, delay, track,
+                                /*time=*/1);
 }
 
 void AnimalAnimationController::RefuseTapsFor(float seconds) {

@@ -50,7 +50,9 @@ class AnimalAnimationController : public Component {
 
   static float GetDuration(const AnimationRef& clip) { return clip.Duration(); }
   static float GetCharacterAnimationDuration(const AnimationRef& clip) { return GetDuration(clip); }
-  float GetActionDuration(int iteration) const { return GetDuration(_animationClips.at(iteration)); }
+  float GetActionDuration(int iteration) const {
+    return GetDuration(_animationClips.at(iteration));
+  }
   float GetCharacterTapAnimationDuration() const { return GetDuration(_tap); }
   float GetCharacterTapStandAnimationDuration() const { return GetDuration(_tapStand); }
 

@@ -34,8 +34,8 @@ void AnimationSlotEnabler::EnableTowel() {
   Run(EnableSlot("arm-R", "", _delay, /*callCompletionCheck=*/false));
 }
 
-Routine AnimationSlotEnabler::EnableSlot(std::string slotName, std::string attachmentName, float delay,
-                                         bool callCompletionCheck) {
+Routine AnimationSlotEnabler::EnableSlot(std::string slotName, std::string attachmentName,
+                                         float delay, bool callCompletionCheck) {
   co_await Seconds(delay);
   _skeletonAnimation->SetAttachment(slotName, attachmentName);
   co_await Seconds(_innerItemsFadeDuration);

@@ -26,7 +26,8 @@ class AnimationSlotEnabler : public Component {
   void EnableSponge();
   void EnableTowel();
   // An empty attachment clears the slot.
-  Routine EnableSlot(std::string slotName, std::string attachmentName, float delay, bool callCompletionCheck);
+  Routine EnableSlot(std::string slotName, std::string attachmentName, float delay,
+                     bool callCompletionCheck);
 };
 
 }  // namespace Korrelo::Lumeta

@@ -27,7 +27,8 @@ void Game27Controller::OnStart() {
 Routine Game27Controller::StartGameIteration(float delay) {
   SetTouchEnabled(/*isBlocked=*/true);
   co_await Seconds(delay);
-  Run(_horizontalShelf->ShowShelf(CurrentItems(), kShelfDelay, [this] { SetTouchEnabled(/*isBlocked=*/false); }));
+  Run(_horizontalShelf->ShowShelf(CurrentItems(), kShelfDelay,
+                                  [this] { SetTouchEnabled(/*isBlocked=*/false); }));
   StartHint();
 }
 
@@ -119,7 +120,9 @@ float Game27Controller::GetActionDuration(int iteration) const {
   return _animalAnimations.at(0)->GetActionDuration(iteration);
 }
 
-void Game27Controller::SetTouchEnabled(bool isBlocked) { _dragAndDropController->BlockTouch(isBlocked); }
+void Game27Controller::SetTouchEnabled(bool isBlocked) {
+  _dragAndDropController->BlockTouch(isBlocked);
+}
 
 void Game27Controller::StartHint() {
   if (HasIterationsLeft()) _hintManager->ChooseToShowDragHint(CurrentItems());
@@ -154,7 +157,8 @@ void Game27DragAndDrop::CustomActionWhenObjectPutInPlace(Item& item, SceneObject
 }
 
 void Game27DragAndDrop::CustomActionWhenWrong(bool) {
-  if (SceneObject* slot = FindClosestSlot(_game27Controller->Slots(), _lastTouchedDraggableElement->Object())) {
+  if (SceneObject* slot =
+          FindClosestSlot(_game27Controller->Slots(), _lastTouchedDraggableElement->Object())) {
     slot->Require<AnimalAnimationController>().PlayWrongAnimation(0);
   }
 }

@@ -6,8 +6,8 @@
 namespace Korrelo::Lumeta {
 namespace {
 
-// In the parent's space, since the shelf may be moving meanwhile. An item in the child's hand is not
-// pulled away: it finds its new home when it is let go.
+// In the parent's space, since the shelf may be moving meanwhile. An item in the child's hand is
+// not pulled away: it finds its new home when it is let go.
 void SlideHome(CommonDraggableElement& item, float duration) {
   if (item.GetInstalledStatus() != InstalledStatus::NotInstalled) return;
   SceneObject& object = item.Object();
@@ -18,7 +18,8 @@ void SlideHome(CommonDraggableElement& item, float duration) {
 
 }  // namespace
 
-Routine HorizontalShelf::ShowShelf(DraggableElements elements, float delay, std::function<void()> action) {
+Routine HorizontalShelf::ShowShelf(DraggableElements elements, float delay,
+                                   std::function<void()> action) {
   SetShelfChildren(std::move(elements));
   co_await Seconds(delay);
   _audioController->PlayShelfSound();
@@ -54,7 +55,8 @@ void HorizontalShelf::PlaceItemsUnderShelf(float duration) {
   PlaceObjectsOnShelf(sprites, duration);
 }
 
-void HorizontalShelf::PlaceObjectsOnShelf(const std::vector<Ref<SpriteRenderer>>& sprites, float duration) {
+void HorizontalShelf::PlaceObjectsOnShelf(const std::vector<Ref<SpriteRenderer>>& sprites,
+                                          float duration) {
   float rowWidth = _paddingLeft + _paddingRight - _spacing;
   for (const auto& sprite : sprites) rowWidth += sprite->Bounds().Width() + _spacing;
 
@@ -63,7 +65,8 @@ void HorizontalShelf::PlaceObjectsOnShelf(const std::vector<Ref<SpriteRenderer>>
     const float width = sprite->Bounds().Width();
     if (const Ref<CommonDraggableElement> item = sprite->Object().Get<CommonDraggableElement>()) {
       item->SetInitPosition(cursor + Vec2(width / 2, 0));
-      Run(WaitForReturnToBackRoutineComplete(item, [item, duration] { SlideHome(*item, duration); }));
+      Run(WaitForReturnToBackRoutineComplete(item,
+                                             [item, duration] { SlideHome(*item, duration); }));
     }
     cursor.x += width + _spacing;
   }

@@ -93,8 +93,8 @@ AnimalAnimationController& AddBear(Game27Controller& game, const Bear& bear) {
 }
 
 // It waits on the shelf, inactive. Placed, it flies to the bear and fades into the rig's picture.
-CommonDraggableElement& AddThing(Game27Controller& game, const Thing& thing, const std::string& colour,
-                                 AnimalAnimationController& animal) {
+CommonDraggableElement& AddThing(Game27Controller& game, const Thing& thing,
+                                 const std::string& colour, AnimalAnimationController& animal) {
   HorizontalShelf& shelf = *game._horizontalShelf;
   auto& item = AddItem(shelf.Object(), Sprite("game27/" + colour + "-" + thing.name),
                        {.position = {0, shelf._paddingTop}});
@@ -102,7 +102,8 @@ CommonDraggableElement& AddThing(Game27Controller& game, const Thing& thing, con
   item.putInPlaceSortingLayer = item.movingByScriptSortingLayer;
   item.Object().SetActive(false);
 
-  SceneObject& marker = animal.GetSkeletonAnimation().Object().AddChild(thing.name + "-place", thing.place);
+  SceneObject& marker =
+      animal.GetSkeletonAnimation().Object().AddChild(thing.name + "-place", thing.place);
   marker.SetScale(thing.scale);
   marker.SetRotation(thing.turn);
   auto& holder = item.Object().Add<MultipleItemsHolder>();
@@ -147,7 +148,8 @@ void BuildScene(Scene& scene) {
   for (const Bear& bear : kBears) {
     AnimalAnimationController& animal = AddBear(game, bear);
     for (std::size_t i = 0; i < std::size(kThings); ++i) {
-      game._iterations[i]._commonDraggableElements.push_back(AddThing(game, kThings[i], bear.colour, animal));
+      game._iterations[i]._commonDraggableElements.push_back(
+          AddThing(game, kThings[i], bear.colour, animal));
     }
   }
 

@@ -24,8 +24,12 @@ class Game27Test : public AppTest {
     AdvanceUntil([this] { return !The<Game27DragAndDrop>().isTouchBlocked; });
   }
   int Iteration() const { return The<Game27Controller>().GetIterationCount(); }
-  static Skeleton& Bear(const std::string& colour) { return ObjectNamed(colour + "-bear").Require<Skeleton>(); }
-  void Give(const std::string& colour, const std::string& thing) { Drag(colour + "-" + thing, colour + "-slot"); }
+  static Skeleton& Bear(const std::string& colour) {
+    return ObjectNamed(colour + "-bear").Require<Skeleton>();
+  }
+  void Give(const std::string& colour, const std::string& thing) {
+    Drag(colour + "-" + thing, colour + "-slot");
+  }
 
   // Returns in the frame in which the last one counts.
   void GiveAll(const std::string& thing) {
@@ -107,7 +111,8 @@ TEST_F(Game27Test, AfterTheShowerTheBearsStandBareheadedHoweverTheyAreTapped) {
 
 TEST_F(Game27Test, TheTowelsEndTheGameWithADance) {
   for (const char* thing : {"hat", "duck", "sponge", "towel"}) GiveAll(thing);
-  for (const char* slot : {"towel-top", "arm-R-towel-btm"}) EXPECT_EQ(Bear("blue").AttachmentOf(slot), slot);
+  for (const char* slot : {"towel-top", "arm-R-towel-btm"})
+    EXPECT_EQ(Bear("blue").AttachmentOf(slot), slot);
   for (const char* slot : {"arm-L", "arm-R"}) EXPECT_EQ(Bear("blue").AttachmentOf(slot), "");
   The<Game27Controller>().StartHint();
 
