@@ -6,6 +6,7 @@
 #include "parents/links/text_link_opener.h"
 #include "tests/environment/test_build_flags.h"
 #include "tests/parents/for_parents/for_parents_test.h"
+#include "tools/server/lumeta_server.h"
 
 namespace Korrelo::Lumeta {
 namespace {
@@ -64,6 +65,14 @@ TEST_F(Links, RatingWithoutTheListOfAppsSaysThatThereIsNoInternet) {
   EXPECT_THAT(Outbox("alert"), SizeIs(1));
   EXPECT_THAT(Opened(), IsEmpty());
   EXPECT_THAT(_clicked, IsEmpty());
+}
+
+TEST_F(Links, RatingOpensTheStorePageThatTheListNames) {
+  LumetaServer server;
+  Enter({.server = server.Url()});
+  GoTo("Settings");
+  TapAndWait("rate_us");
+  EXPECT_THAT(Opened(), ElementsAre("https://korrelo.example.net/samples/lumeta"));
 }
 
 TEST_F(Links, AListedLinkHasItsStoresAddressAndNeitherAMissNorHidingLocksTheOpener) {
