@@ -9,8 +9,7 @@
 
 namespace Korrelo::Lumeta {
 
-void DeveloperTools::OnCreate() {
-  Object().KeepAcrossScenes();
+void DeveloperTools::OnAwakened() {
   Object().Add<ConsolePanel>();
 
   const Ref<Screenshoter> screenshoters[] = {Object().Add<LumetaScreenshoter>(),
@@ -25,7 +24,7 @@ void DeveloperTools::OnCreate() {
   }
 }
 
-void DeveloperTools::OnDestroy() {
+void DeveloperTools::OnDestroyed() {
   for (const std::string& title : _titles) DebugConsole::UnregisterAction(title);
 }
 

@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/component.h"
+#include "app/singleton/component_singleton.h"
 
 namespace Korrelo::Lumeta {
 
 // Puts the tools on the debug console for the whole run, and gives that its screen. Only for builds
 // that are not for production.
-class DeveloperTools : public Component {
+class DeveloperTools : public ComponentSingleton<DeveloperTools> {
  protected:
-  void OnCreate() override;
-  void OnDestroy() override;
+  void OnAwakened() override;
+  void OnDestroyed() override;
 
  private:
   void Offer(std::string title, std::function<void()> action);

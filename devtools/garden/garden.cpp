@@ -95,6 +95,7 @@ void BuildScene(Scene& scene) {
   scene.AddObject("garden").Add<SpriteRenderer>("garden/garden", /*order=*/-1);
   Skeleton& korrelo = AddFriend(scene, Friend::Korrelo, {-3.5f, -3.2f}, 1.2f);
 
+  scene.AddObject("shadow", kAppleHome - Vec2(0, 0.92f)).Add<SpriteRenderer>("props/shadow");
   SceneObject& apple = scene.AddObject("apple", kAppleHome);
   apple.Add<SpriteRenderer>("garden/apple", /*order=*/1);
   apple.Add<CircleCollider>().touchMargin = 0.3f;

@@ -14,7 +14,9 @@ namespace {
 constexpr int kOrder = 800;
 constexpr Vec2 kCardSize{1240, 940};
 constexpr float kCardRadius = 76;
-constexpr float kTextWidth = 1120;
+constexpr float kTitleWidth = 1120;
+// Narrow enough for two lines of about one length.
+constexpr float kMessageWidth = 880;
 constexpr float kButtonHeight = 132;
 
 struct Answer {
@@ -89,11 +91,11 @@ void BuildUpdatePopup(SceneObject& root) {
   AddImage(card, "Present", "update/present", Place::Against(Anchor::kTop, {0, -40}));
 
   view._mainTitleLocalize = AddLocalizedText(
-      card, "UpdateTitle", "", Place::Against(Anchor::kTop, {0, -486}, {kTextWidth, 110}),
+      card, "UpdateTitle", "", Place::Against(Anchor::kTop, {0, -486}, {kTitleWidth, 110}),
       {.size = 68, .minSize = 40, .color = Palette::kInk, .bold = true});
   view._titleText = view._mainTitleLocalize->Object().Require<Text>();
   view._secondTitleLocalize = AddLocalizedText(
-      card, "UpdateMessage", "", Place::Against(Anchor::kTop, {0, -592}, {kTextWidth, 130}),
+      card, "UpdateMessage", "", Place::Against(Anchor::kTop, {0, -592}, {kMessageWidth, 130}),
       {.size = 44, .minSize = 30, .color = Palette::kBrown});
   AddAnswers(card, view);
 }

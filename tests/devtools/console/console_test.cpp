@@ -11,10 +11,10 @@ namespace {
 
 class Console : public AppTest {
  protected:
-  void StartDevelopmentBuild() {
+  void StartDevelopmentBuild(const std::string& scene = "Garden") {
     TestBuildFlags().isProduction = false;
     TestBuildFlags().isEditor = true;
-    Launch({.scene = "Garden"});
+    Launch({.scene = scene});
   }
 
   void Choose(const char* action) {
@@ -37,7 +37,7 @@ TEST_F(Console, ResetForgetsThePreferencesButNotTheFiles) {
   EarlierRun([this] {
     Prefs::SetInt("onboarding_was_shown", 1);
     Disk().Write(Disk().PersistentFolder() + "/drawing.png", "keep");
-    StartDevelopmentBuild();
+    StartDevelopmentBuild("MainMenu");
     PressKey(Key{'C'});
     Tap("Reset data and close app");
     EXPECT_TRUE(HasQuit());
