@@ -9,10 +9,13 @@ class ClearPrefsAction final : public EntryPoint, public Disposable {
  public:
   static constexpr const char* s_resetAppName = "Reset data and close app";
 
-  static void ResetApp();
+  void ResetApp();
 
   void Start() override;
   void Dispose() override;
+
+ private:
+  bool _isResetting = false;
 };
 
 }  // namespace Korrelo::Lumeta

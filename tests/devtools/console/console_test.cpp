@@ -43,8 +43,8 @@ TEST_F(Console, ResetForgetsThePreferencesButNotTheFiles) {
     EXPECT_TRUE(HasQuit());
     EXPECT_THAT(DebugConsole::ActionTitles(), testing::IsEmpty());
   });
-  EXPECT_EQ(Disk().Read(DataFolder() + "/preferences.json").value_or("").find(':'),
-            std::string::npos);
+  EXPECT_THAT(Disk().Read(DataFolder() + "/preferences.json").value_or(""),
+              testing::Not(testing::HasSubstr(":")));
   EXPECT_TRUE(Disk().Exists(Disk().PersistentFolder() + "/drawing.png"));
 }
 
