@@ -1,0 +1,127 @@
+#include "games/game17/game17.h"
+
+#include <array>
+
+#include "engine/core/random.h"
+#include "engine/tween/tween.h"
+#include "gameplay/shelf/screen_ratio.h"
+
+namespace Korrelo::Lumeta {
+namespace {
+
+using Track = Game17TrackManager;
+
+// What the items of one iteration do.
+struct Chore {
+  Ref<SceneObject> Track::* start;
+  void (Track::*play)();
+  // Seconds before they come, in which the runs of the chore before go on.
+  float wait;
+};
+
+constexpr std::array<Chore, 3> kChores{{
+    {&Track::_seedsXStartPos, &Track::PlayAnimationSeeding, 0},
+    {&Track::_wateringCanXStartPos, &Track::PlayAnimationWatering, Track::s_wateringAnimDuration},
+    {&Track::_playerXStartPos, &Track::PlayAnimationGathering, Track::s_gatheringAnimDuration},
+}};
+
+constexpr float kVanishDuration = 0.2f;
+constexpr int kPlacedOrder = -1;
+
+void Assign(CommonDraggableElement& item, Track& track, const Chore& chore) {
+  item.finalTransform = track.*chore.start;
+  item.actionWhenPlaced = [&item, track = Ref(track), play = chore.play] {
+    item.Scale(0, kVanishDuration, [track, play] { std::invoke(play, *track); });
+  };
+}
+
+}  // namespace
+
+Routine Game17Controller::StartGame() {
+  BlockTouch(true);
+  currentIterationIndex = 0;
+  SetupItems();
+  ShuffleTracksPosition();
+  SetupCollidersBasedOnScreen();
+  co_await Seconds(1);
+  BlockTouch(false);
+  Run(StartNewIteration());
+  StartHint();
+}
+
+void Game17Controller::SetupItems() {
+  for (std::size_t i = 0; i < _iterations.size(); ++i) {
+    const DraggableElements& items = _iterations[i].items;
+    PairWithSlots(items, _dropAreas, FinalPose::Own);
+    if (i >= kChores.size()) continue;
+    for (std::size_t k = 0; k < items.size(); ++k) Assign(*items[k], *_tracks.at(k), kChores[i]);
+  }
+  _gameDragAndDrop->slots = _dropAreas;
+}
+
+void Game17Controller::ShuffleTracksPosition() {
+  std::vector<float> heights = _tracksYPos;
+  for (const auto& track : _tracks) {
+    const std::size_t pick = Random::Index(heights.size());
+    track->Object().SetLocalPosition({track->Object().LocalPosition().x, heights.at(pick)});
+    heights.erase(heights.begin() + pick);
+  }
+}
+
+// The narrower the screen, the more of the beds the shelf covers.
+void Game17Controller::SetupCollidersBasedOnScreen() {
+  const int ratio = Hundredths(ScreenRatio());
+  if (ratio <= Hundredths(4.0f / 3)) {
+    for (const auto& track : _tracks) track->DisableLastPlant();
+  }
+
+  const auto placeDropAreas = [this](float x, float width) {
+    for (const auto& area : _dropAreas) {
+      area->SetLocalPosition({x, 0.52f});
+      area->SetScale({width, 2.44f});
+    }
+  };
+  if (ratio <= 120) {
+    placeDropAreas(-1.27f, 10.09f);
+  } else if (ratio < 155) {
+    placeDropAreas(-0.87f, 10.88f);
+  } else if (ratio == 155) {
+    placeDropAreas(-0.4935f, 11.6329f);
+  }
+}
+
+Routine Game17Controller::StartNewIteration() {
+  if (currentIterationIndex < std::ssize(kChores)) {
+    co_await Seconds(kChores[currentIterationIndex].wait);
+  }
+  completedIterationItems = 0;
+  Run(_shelf->LoadRollInItems(_iterations.at(currentIterationIndex).items, /*shuffleItems=*/true));
+  StartHint();
+}
+
+void Game17Controller::CheckForComplete(CommonDraggableElement& item) {
+  _shelf->RemoveItemFromShelf(item);
+  if (++completedIterationItems != totalIterationItems) return;
+  ++currentIterationIndex;
+  Run(++completedIterations == totalIterations ? FinishGame() : StartNewIteration());
+}
+
+Routine Game17Controller::FinishGame() {
+  return _finalPopUp->FinishAfter(Track::s_gatheringAnimDuration);
+}
+
+void Game17Controller::StartHint() {
+  if (currentIterationIndex >= std::ssize(_iterations)) return;
+  _hintManager->ChooseToShowDragHint(_iterations[currentIterationIndex].items);
+}
+
+void Game17Controller::BlockTouch(bool isBlocked) { _gameDragAndDrop->BlockTouch(isBlocked); }
+
+void Game17DragAndDrop::CustomActionWhenObjectPutInPlace(Item& item, SceneObject&) {
+  item.SetTouchable(false);
+  _gameController->StartHint();
+  _gameController->CheckForComplete(item);
+  item.SetLayer(kPlacedOrder);
+}
+
+}  // namespace Korrelo::Lumeta

@@ -1,0 +1,136 @@
+#include "games/game17/game17.h"
+
+#include "tests/support/app_test.h"
+
+namespace Korrelo::Lumeta {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+class Game17 : public AppTest {
+ protected:
+  void Start(IVec2 screen = {1920, 1080}) {
+    Launch({.scene = "Game_17", .screen = screen});
+    Advance(3s);
+  }
+
+  void Visit() {
+    Scenes::Load("Game_17");
+    Advance(3s);
+  }
+
+  void Give(const std::string& thing, const std::string& crop) {
+    Drag(thing + "-" + crop, crop + "-track/DropArea");
+    Advance(1s);
+  }
+
+  void GiveAll(const std::string& thing) {
+    for (const char* crop : {"tomato", "corn", "aubergine"}) Give(thing, crop);
+  }
+
+  static std::vector<std::string> Only(std::string_view prefix, std::vector<std::string> sounds) {
+    std::erase_if(sounds, [=](const std::string& sound) { return !sound.starts_with(prefix); });
+    return sounds;
+  }
+
+  static Game17TrackManager& Tomatoes() {
+    return ObjectNamed("tomato-track").Require<Game17TrackManager>();
+  }
+};
+
+TEST_F(Game17, AnItemCountsAtTheFarEndOfItsOwnBedAndOnNoOther) {
+  Start();
+  const Vec2 home = PositionOf("seeds-corn");
+  Drag("seeds-corn", "tomato-track/DropArea");
+  Advance(2s);
+  EXPECT_THAT(SoundsPlayed(), Contains("wrong"));
+  EXPECT_THAT(PositionOf("seeds-corn"), IsNear(home));
+
+  Press("seeds-corn");
+  MoveTo(PositionOf("corn-track") + Vec2(-5.9f, 1));
+  Release();
+  Advance(1s);
+  EXPECT_THAT(SoundsPlaying(), Contains("seeds"));
+}
+
+TEST_F(Game17, TheScreensShapeSetsTheDropAreasAndTheLastPlant) {
+  struct Band {
+    int width;  // Of a screen 1000 high.
+    float areaX, areaWidth;
+    bool hasLastPlant;
+  };
+  Start();
+  for (const Band& band : {Band{1204, -1.27f, 10.09f, false}, Band{1210, -0.87f, 10.88f, false},
+                           Band{1334, -0.87f, 10.88f, false}, Band{1340, -0.87f, 10.88f, true},
+                           Band{1549, -0.4935f, 11.6329f, true}, Band{1560, -0.3f, 12, true}}) {
+    SCOPED_TRACE(band.width);
+    Resize({band.width, 1000});
+    Visit();
+    const SceneObject& area = ObjectNamed("tomato-track/DropArea");
+    EXPECT_FLOAT_EQ(area.LocalPosition().x, band.areaX);
+    EXPECT_FLOAT_EQ(area.Scale().x, band.areaWidth);
+    EXPECT_EQ(Tomatoes()._plantsManagers.back()->_plant->Object().IsActive(), band.hasLastPlant);
+
+    ForgetSounds();
+    for (const char* seeds : {"seeds-tomato", "seeds-corn", "seeds-aubergine"}) Tap(seeds);
+    EXPECT_THAT(SoundsPlayed(), ElementsAre("grab", "grab", "grab")) << "a tap counts as a drop";
+  }
+}
+
+TEST_F(Game17, TheBedsShareOneLoopingSoundAndLeavingEndsIt) {
+  Start();
+  Give("seeds", "corn");
+  Visit();
+  EXPECT_THAT(SoundsPlaying(), Not(Contains("seeds")));
+
+  Give("seeds", "tomato");
+  Advance(2s);
+  Give("seeds", "corn");
+  EXPECT_THAT(SoundsPlaying(), Contains("seeds").Times(1));
+  Advance(4s);
+  EXPECT_EQ(Tomatoes()._seedsBowl->CurrentName(), "disappear");
+  EXPECT_THAT(SoundsPlaying(), Contains("seeds").Times(1));
+  Advance(3s);
+  EXPECT_THAT(SoundsPlaying(), Not(Contains("seeds")));
+}
+
+TEST_F(Game17, PlantsRipenAndFillTheCartFromTheLastOneThatIsShown) {
+  Start({2048, 1536});
+  const Game17TrackManager& track = Tomatoes();
+  const Skeleton& firstPlant = *track._plantsManagers.front()->_plant;
+  const SpriteRenderer& load = *track._playerManager->_cartItems.front();
+  GiveAll("seeds");
+  Advance(8s);
+  EXPECT_EQ(firstPlant.CurrentName(), "sprout-1-1");
+  GiveAll("can");
+  Advance(11s);
+  EXPECT_EQ(firstPlant.CurrentName(), "sprout-4-4");
+
+  Give("cart", "tomato");
+  Advance(1800ms);
+  EXPECT_THAT(Only("pick", SoundsPlayed()), ElementsAre("pick-1"));
+  EXPECT_EQ(load.Alpha(), 0) << "the disabled plant has yielded crops";
+  Advance(1500ms);
+  EXPECT_EQ(load.Alpha(), 1);
+  EXPECT_EQ(firstPlant.CurrentName(), "sprout-4-4");
+  Advance(8s);
+  EXPECT_EQ(firstPlant.CurrentName(), "action");
+  EXPECT_EQ(track._playerManager->Object().Scale(), Vec2(0));
+
+  Give("cart", "corn");
+  Advance(1800ms);
+  EXPECT_THAT(Only("pick", SoundsPlayed()),
+              ElementsAre("pick-1", "pick-2", "pick-3", "pick-4", "pick-1", "pick-2", "pick-3"));
+
+  Give("cart", "aubergine");
+  The<Game17Controller>().StartHint();
+  Advance(8s);
+  EXPECT_FALSE(IsActive("FinalPanel"));
+  Advance(1500ms);
+  EXPECT_TRUE(IsActive("FinalPanel"));
+}
+
+}  // namespace
+}  // namespace Korrelo::Lumeta
