@@ -36,8 +36,11 @@ struct Pose {
 
 // Where the plant's rig shows its crops.
 constexpr Pose kOnPlant[] = {{{-0.42f, 0.55f}, 18}, {{0.42f, 0.82f}, -20}, {{-0.26f, 1.3f}, 14}};
-constexpr Pose kInCart[] = {{{-0.5f, 0.86f}, 25}, {{0.1f, 0.9f}, -20},   {{-0.72f, 0.56f}, 35},
-                            {{0.36f, 0.56f}, -35}, {{-0.2f, 0.6f}, 0}};
+constexpr Pose kInCart[] = {{{-0.5f, 0.86f}, 25},
+                            {{0.1f, 0.9f}, -20},
+                            {{-0.72f, 0.56f}, 35},
+                            {{0.36f, 0.56f}, -35},
+                            {{-0.2f, 0.6f}, 0}};
 
 // A drop area shows nothing, but an item's reach is measured by what its slot draws.
 class Extent final : public Drawable {
@@ -164,8 +167,8 @@ void BuildScene(Scene& scene) {
   for (const char* thing : {"seeds-", "can-", "cart-"}) {
     DraggableElements& items = game._iterations.emplace_back().items;
     for (const Crop& crop : kCrops) {
- items.push_back(AddItem(kit.items, crop.Picture(thing), {.scale = 0.92f}));
-}
+      items.push_back(AddItem(kit.items, crop.Picture(thing), {.scale = 0.92f}));
+    }
   }
 }
 
