@@ -1,7 +1,6 @@
 #include "gameplay/props/click_behaviours.h"
 
-#include "engine/scene/scene.h"
-#include "engine/tween/tween.h"
+#include "gameplay/props/prop_motions.h"
 
 namespace Korrelo::Lumeta {
 
@@ -28,34 +27,16 @@ void MoveRotateBehaviour::Play(SceneObject& target) {
 
 void MoveRotateBehaviour::Move(SceneObject& target) {
   // With a rig it is the rig that moves, since the object may leave it in mid-move.
-  SceneObject& moved = _rig ? *_rig : target;
-  const Vec2 start = moved.LocalPosition();
-  Run(Sequence()
-          .Append(Tween::MoveLocal(moved, start + _movementDirection, _animationDuration / 2)
-                      .Eased(_ease))
-          .Append(Tween::MoveLocal(moved, start, _animationDuration / 2).Eased(_ease))
+  Run(PropMotions::OutAndBack(_rig ? *_rig : target, _movementDirection, _animationDuration, _ease)
           .OnComplete([this] { Completed.Raise(); }));
 }
 
 void MoveRotateBehaviour::Rotate(SceneObject& target) {
-  const Vec2 position = target.LocalPosition();
-  const float rotation = target.LocalRotation();
-  SceneObject& rig = target.GetScene().AddObject("Rig", position + _rotationAxisCenter);
-  rig.SetParent(target.Parent(), Keep::LocalPose);
-  target.SetParent(rig);
-  _rig = rig;
-
-  const auto putBack = [this, object = Ref(target), position, rotation] {
-    object->SetParent(_rig->Parent());
-    object->SetLocalPosition(position);
-    object->SetLocalRotation(rotation);
-    std::exchange(_rig, nullptr)->Destroy();
+  _rig = PropMotions::HangOnRig(target, _rotationAxisCenter);
+  Run(PropMotions::SwingOnRig(target, _zRotation, _animationDuration, _ease).OnComplete([this] {
+    _rig = nullptr;
     Completed.Raise();
-  };
-  Run(Sequence()
-          .Append(Tween::RotateLocal(rig, _zRotation, _animationDuration).Eased(_ease))
-          .Append(Tween::RotateLocal(rig, 0, _animationDuration).Eased(_ease))
-          .OnComplete(putBack));
+  }));
 }
 
 void SpriteChangingBehaviour::Play(SceneObject&) {

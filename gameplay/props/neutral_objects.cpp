@@ -1,6 +1,6 @@
 #include "gameplay/props/neutral_objects.h"
 
-#include "app/sound/sfx_controller.h"
+#include "gameplay/props/prop_motions.h"
 
 namespace Korrelo::Lumeta {
 
@@ -18,9 +18,7 @@ void NeutralObject::Play() {
 void NeutralObject::StartClickBehaviour() {
   if (!_clickBehaviour) ValidateSettings();
   _isBehaviourActive = true;
-  if (sfxOnClickName.find_first_not_of(" \t\r\n") != std::string::npos) {
-    SFXController::PlaySFX(sfxOnClickName);
-  }
+  PropMotions::PlaySound(sfxOnClickName);
   _clickBehaviour->Play(*target);
 }
 

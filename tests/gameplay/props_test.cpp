@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "gameplay/kit/game_kit.h"
+#include "gameplay/props/infinite_scroll.h"
+#include "gameplay/props/rotating_spoons.h"
 #include "tests/support/app_test.h"
 
 namespace Korrelo::Lumeta {
@@ -63,6 +65,50 @@ TEST_F(PropsTest, APictureChangesAtEachTapUntilTheGameIsOver) {
   The<FinalPopup>().StartPopup();
   Tap("apple");
   EXPECT_EQ(Seen("apple").sprite, "pear");
+}
+
+TEST_F(PropsTest, SpoonsSwingAndHopOnceAndEndAsTheyStoodEvenIfTilted) {
+  Furnish([](SceneObject& root) {
+    SceneObject& jar = AddPicture(root, "props/apple", {-3, 0}, 0).Object();
+    jar.Add<BoxCollider>();
+    auto& spoons = jar.Add<RotatingSpoons>();
+    spoons._target = AddPicture(root, "props/pear", {1, 1}, 0).Object();
+    spoons._target->SetRotation(10);
+    spoons.sfxOnClickName = "bell";
+    spoons._ease = Ease::Linear;
+    spoons._animationDuration = 1;
+    spoons._movementDirection = {0, 1};
+    spoons._rotationAxisCenter = {0, -1};
+    spoons._zRotation = -90;
+  });
+  Tap("apple");
+  Advance(480ms);
+  // The top of the hop, two units from a pivot that has turned half of its way.
+  EXPECT_THAT(PositionOf("pear"), IsNear(Vec2(2.41f, 1.41f), 0.1f));
+  Advance(1s);
+  Tap("apple");
+  Advance(600ms);
+  EXPECT_THAT(PositionOf("Game/pear"), IsNear(Vec2(1, 1)));
+  EXPECT_NEAR(ObjectNamed("pear").Rotation(), 10, 0.01f);
+  EXPECT_FALSE(IsActive("Rig"));
+  EXPECT_EQ(TimesPlayed("bell"), 1);
+  Tap("apple");
+  EXPECT_EQ(TimesPlayed("bell"), 2);
+}
+
+TEST_F(PropsTest, AScrollingRowKeepsItsSpacingLapAfterLap) {
+  Furnish([](SceneObject& root) {
+    SceneObject& row = root.AddChild("Row", {0, 2});
+    auto& scroll = row.Add<InfiniteScroll>();
+    scroll._items = {row.AddChild("End", {-4, 0}), row.AddChild("Middle", {0, 0}),
+                     row.AddChild("Start", {4, 0})};
+    scroll.speed = 2;
+  });
+  EXPECT_FALSE(IsActive("Row/End"));
+  const float start = PositionOf("Row/Start").x;
+  Advance(8.5s);
+  EXPECT_THAT(PositionOf("Row/Start"), IsNear(Vec2(start - 1, 2), 0.1f));
+  EXPECT_THAT(PositionOf("Row/Middle"), IsNear(Vec2(start - 5, 2), 0.1f));
 }
 
 }  // namespace
