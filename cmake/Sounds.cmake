@@ -50,6 +50,7 @@ function(lumeta_add_sounds)
     COMMENT "Rendering sounds"
     VERBATIM)
   add_custom_target(sounds ALL DEPENDS ${stamp})
+  install(DIRECTORY ${LUMETA_SHARE_DIR}/audio DESTINATION share/lumeta)
   lumeta_programs_need_sounds(${PROJECT_SOURCE_DIR})
 endfunction()
 
