@@ -59,6 +59,14 @@ SceneObject& AddOutline(SceneObject& parent, const Sprite& sprite, Vec2 position
   return outline;
 }
 
+SceneObject& AddSilhouette(SceneObject& parent, const Sprite& sprite, Vec2 position) {
+  SpriteRenderer& shape =
+      AddPicture(parent, sprite.WithLook(Look::Silhouette), position, Order::kPlace);
+  shape.SetColor(Color::Hex(0x3D2C3E).WithAlpha(0.22f));
+  shape.Object().SetName(sprite.Name() + "-silhouette");
+  return shape.Object();
+}
+
 std::unique_ptr<ClickBehaviour> AnimatedProp::CreateBehaviour() {
   return std::make_unique<TapAnimationBehaviour>();
 }

@@ -19,6 +19,9 @@ SpriteRenderer& AddPicture(SceneObject& parent, const Sprite& sprite, Vec2 posit
 // The dashed shape of an item, named "roof-outline" for "roof".
 SceneObject& AddOutline(SceneObject& parent, const Sprite& sprite, Vec2 position, float scale = 1);
 
+// The plain shape of an item, named "roof-silhouette", which the item hides once it is in place.
+SceneObject& AddSilhouette(SceneObject& parent, const Sprite& sprite, Vec2 position);
+
 // A picture that answers a tap with a reaction, such as JumpingObject, and a named sound.
 template <class Reaction>
 Reaction& AddProp(SceneObject& parent, const Sprite& sprite, Vec2 position, std::string sound,
