@@ -1,0 +1,78 @@
+#include "gameplay/kit/runner_kit.h"
+#include "games/game08/roll_action.h"
+#include "games/game08/slot_helpers.h"
+#include "games/game08/toy_spawn_behaviour.h"
+
+namespace Korrelo::Lumeta::Game08 {
+namespace {
+
+constexpr float kShelfLeft = -4.75f;
+constexpr float kEntranceX = 3.15f;
+constexpr float kFloorY = -3.7f;
+
+// A shelf that fills from the left, with the shape of a toy at each of its places.
+Slot& AddRow(SceneObject& root, const std::string& kind, float y, float spacing,
+             const std::vector<Sprite>& shapes) {
+  SceneObject& places = root.AddChild(kind + "-places");
+  for (const Sprite& shape : shapes) {
+    const Vec2 position{kShelfLeft + spacing * (places.ChildCount() + 0.5f), y};
+    AddSilhouette(places.AddChild("Place", position), shape, {0, 0});
+  }
+  SceneObject& row = root.AddChild(kind + "-row", {kEntranceX, y});
+  row.Add<QueuedStickPointsSearcher>().stickPointsParent = places;
+  row.Add<SlidingSlot>().length = kEntranceX - kShelfLeft;
+  return row.Add<Slot>(kind);
+}
+
+SceneObject& PlaceIn(const Slot& row, int index) {
+  return row.Object().Require<StickPointsSearcher>().stickPointsParent->Child(index);
+}
+
+void AddToyShop(SceneObject& root) {
+  AddSpectator(root, Friend::Korrelo, {5.4f, -2.6f}, 0.7f);
+  AddAnimatedProp(root, "game08/jack", {-6.15f, -2.6f}, "jack");
+  AddAnimatedProp(root, "game08/airship", {5.75f, 3.1f}, "propeller");
+}
+
+}  // namespace
+
+// Ten toys tumble off the shelves of a toy shop, five at a time; each rolls back into its row.
+void BuildScene(Scene& scene) {
+  const RunnerKit kit = AddRunnerKit(
+      scene, {.backdrop = "game08/toy-shop",
+              .items = {"game08/ball-red", "game08/ball-yellow", "game08/ball-blue",
+                        "game08/ball-green", "game08/car-red", "game08/car-yellow",
+                        "game08/car-blue", "game08/train-red", "game08/wagon-blue",
+                        "game08/wagon-green"},
+              .reach = 1.5f,
+              .tuneItem = [](Draggable& toy) {
+                toy.draggableAnimationHandler.returnToPointAnimation =
+                    DraggableAnimationHandler::MoveAnimation::Arc;
+                toy.draggableAnimationHandler.moveAnimationTime = 0.65f;
+              }});
+  AddToyShop(kit.root);
+  const Slot& balls = AddRow(kit.root, "ball", 3.3f, 1.72f, std::vector<Sprite>(4, "game08/ball-red"));
+  const Slot& cars = AddRow(kit.root, "car", 1.15f, 2.3f, std::vector<Sprite>(3, "game08/car-red"));
+  const Slot& train =
+      AddRow(kit.root, "train", -1, 2.2f, {"game08/train-red", "game08/wagon-blue", "game08/wagon-green"});
+  train.Object().Add<QueuedSlotNameChanger>().slotNames = {"wagon", "train"};
+  AddSpawnpoints(
+      kit.root,
+      {{-5.3f, kFloorY}, {-2.85f, kFloorY}, {-0.4f, kFloorY}, {2.05f, kFloorY}, {4.5f, kFloorY}});
+
+  // By colour, so that the engine is on its shelf before the wagons come.
+  auto& pool = kit.spawner.Add<GroupedPoolGenerator>();
+  pool.customCategories = {"train", "wagon", "car", "ball"};
+  pool.groupNames = {"red", "yellow", "blue", "green"};
+  // In the pool's order: each toy is first seen in a place that it fits.
+  kit.spawner.Add<GAME8_SpawnBehaviour>().orderedInitialSpawnpoints = {
+      PlaceIn(balls, 0), PlaceIn(cars, 0), PlaceIn(train, 0), PlaceIn(balls, 1), PlaceIn(cars, 1),
+      PlaceIn(balls, 2), PlaceIn(cars, 2), PlaceIn(train, 1), PlaceIn(balls, 3), PlaceIn(train, 2)};
+  auto& spawner = kit.spawner.Add<TurnBasedSpawner>();
+  spawner.timeBeforeNextSpawning = 1.4f;
+  spawner.nextObjectSpawnDelay = 0.35f;
+  spawner.objectsSpawnedEventDelay = 1;  // Until they have left the shelves.
+  kit.postActions.UseCustomAction<Gameplay::PostActions::CUSTOM_GAME8_Action>();
+}
+
+}  // namespace Korrelo::Lumeta::Game08
