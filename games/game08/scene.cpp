@@ -39,22 +39,23 @@ void AddToyShop(SceneObject& root) {
 // Ten toys tumble off the shelves of a toy shop, five at a time; each rolls back into its row.
 void BuildScene(Scene& scene) {
   const RunnerKit kit = AddRunnerKit(
-      scene, {.backdrop = "game08/toy-shop",
-              .items = {"game08/ball-red", "game08/ball-yellow", "game08/ball-blue",
-                        "game08/ball-green", "game08/car-red", "game08/car-yellow",
-                        "game08/car-blue", "game08/train-red", "game08/wagon-blue",
-                        "game08/wagon-green"},
-              .reach = 1.5f,
-              .tuneItem = [](Draggable& toy) {
-                toy.draggableAnimationHandler.returnToPointAnimation =
-                    DraggableAnimationHandler::MoveAnimation::Arc;
-                toy.draggableAnimationHandler.moveAnimationTime = 0.65f;
-              }});
+      scene,
+      {.backdrop = "game08/toy-shop",
+       .items = {"game08/ball-red", "game08/ball-yellow", "game08/ball-blue", "game08/ball-green",
+                 "game08/car-red", "game08/car-yellow", "game08/car-blue", "game08/train-red",
+                 "game08/wagon-blue", "game08/wagon-green"},
+       .reach = 1.5f,
+       .tuneItem = [](Draggable& toy) {
+         toy.draggableAnimationHandler.returnToPointAnimation =
+             DraggableAnimationHandler::MoveAnimation::Arc;
+         toy.draggableAnimationHandler.moveAnimationTime = 0.65f;
+       }});
   AddToyShop(kit.root);
-  const Slot& balls = AddRow(kit.root, "ball", 3.3f, 1.72f, std::vector<Sprite>(4, "game08/ball-red"));
+  const Slot& balls =
+      AddRow(kit.root, "ball", 3.3f, 1.72f, std::vector<Sprite>(4, "game08/ball-red"));
   const Slot& cars = AddRow(kit.root, "car", 1.15f, 2.3f, std::vector<Sprite>(3, "game08/car-red"));
-  const Slot& train =
-      AddRow(kit.root, "train", -1, 2.2f, {"game08/train-red", "game08/wagon-blue", "game08/wagon-green"});
+  const Slot& train = AddRow(kit.root, "train", -1, 2.2f,
+                             {"game08/train-red", "game08/wagon-blue", "game08/wagon-green"});
   train.Object().Add<QueuedSlotNameChanger>().slotNames = {"wagon", "train"};
   AddSpawnpoints(
       kit.root,

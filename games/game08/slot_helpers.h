@@ -45,8 +45,8 @@ class SlotsQueuedActivator final : public Component {
   std::vector<Ref<Collider>> _colliders;
 };
 
-// Beside a slot: slides it along its shelf under the nearest toy that is held, so that a drop counts
-// anywhere on the shelf. Left alone, it drifts back to where it began.
+// Beside a slot: slides it along its shelf under the nearest toy that is held, so that a drop
+// counts anywhere on the shelf. Left alone, it drifts back to where it began.
 class SlidingSlot final : public Component {
  public:
   // How far to the left it can go, in units.
