@@ -141,7 +141,9 @@ Routine Game19Controller::MoveRollerUpAndDown(Ref<SpriteRenderer> roller, float 
   FadeSpriteIn(*roller, 0.25f, false);
   co_await Seconds(0.25f);
   for (const float height : {up, down, up, down}) {
-    Run(Tween::MoveY(roller->Object(), height, moveDuration).OnComplete([this] { ChangeSprite(); }));
+    Run(Tween::MoveY(roller->Object(), height, moveDuration).OnComplete([this] {
+      ChangeSprite();
+    }));
     co_await Seconds(moveDuration);
   }
   Run(Tween::MoveY(roller->Object(), up, moveDuration));

@@ -10,7 +10,17 @@ namespace Korrelo::Lumeta {
 enum class CookingType { Pizza, Burger };
 
 enum class IngredientType {
-  Flour, Roller, Sauce, Cheese, Tomato, Salami, Bun, Lettuce, Meat, Cucumber, Ketchup
+  Flour,
+  Roller,
+  Sauce,
+  Cheese,
+  Tomato,
+  Salami,
+  Bun,
+  Lettuce,
+  Meat,
+  Cucumber,
+  Ketchup
 };
 
 // What one step of a recipe asks for.

@@ -108,10 +108,14 @@ void AddPizza(SceneObject& root, Game19Controller& game) {
 
   game._cookedPizza = "game19/pizza-base";
   game._pizzaSauce = AddLayer(pizza, "game19/pizza-sauce", 2);
-  game._cheeseController = AddTopping(
-      pizza, "game19/pizza-cheese", 3,
-      {{-0.65f, 0.62f}, {0.65f, 0.64f}, {-1.35f, 0.1f}, {0, 0.1f}, {1.35f, 0.12f}, {-0.68f, -0.44f},
-       {0.66f, -0.42f}});
+  game._cheeseController = AddTopping(pizza, "game19/pizza-cheese", 3,
+                                      {{-0.65f, 0.62f},
+                                       {0.65f, 0.64f},
+                                       {-1.35f, 0.1f},
+                                       {0, 0.1f},
+                                       {1.35f, 0.12f},
+                                       {-0.68f, -0.44f},
+                                       {0.66f, -0.42f}});
   game._tomatoController =
       AddTopping(pizza, "game19/pizza-tomato", 4,
                  {{-0.6f, 0.74f}, {1.5f, 0.34f}, {-1.5f, -0.16f}, {0.6f, -0.56f}});
@@ -190,9 +194,9 @@ void AddTile(RowLayout& row, ShelfController& shelf) {
 ShelfController& AddShelf(Canvas& canvas, Game19Controller& game) {
   // The row is 1080 wide and hangs from the middle of the screen's lower edge, which is what the
   // tiles reckon with when they fly.
-  RowLayout& row = AddRow(canvas, "Shelf",
-                          {.spacing = 100, .padding = {.top = 26}, .align = Anchor::kTop},
-                          {Anchor::kBottom, Anchor::kBottom, Anchor::kTop, {0, 0}, {1080, 300}});
+  RowLayout& row =
+      AddRow(canvas, "Shelf", {.spacing = 100, .padding = {.top = 26}, .align = Anchor::kTop},
+             {Anchor::kBottom, Anchor::kBottom, Anchor::kTop, {0, 0}, {1080, 300}});
   Image& tray = AddImage(row, "Tray", "game19/tray", Place::Against(Anchor::kTop));
   tray.raycastTarget = false;
   LayoutOf(tray).ignoreLayout = true;

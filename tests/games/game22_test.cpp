@@ -1,0 +1,105 @@
+#include "games/game22/game22.h"
+
+#include "games/game22/custom_draggable_element.h"
+#include "tests/support/app_test.h"
+
+namespace Korrelo::Lumeta {
+namespace {
+
+using testing::Contains;
+
+class Game22 : public AppTest {
+ protected:
+  void StartWith(int animals) {
+    Launch({.scene = "Game_22"});
+    while (std::ssize(Game().slots) != animals) {
+      Scenes::Load("Game_22");
+      Step(2);
+    }
+    Advance(1500ms);
+  }
+
+  Game22Controller& Game() { return The<Game22Controller>(); }
+  SceneObject& Animal() { return *Game().slots.front()->Parent(); }
+  std::string Animation() { return Animal().Require<Skeleton>().CurrentName(); }
+
+  // Of the first round.
+  SceneObject& Plate(int pieces) {
+    return Game()._iterations.front()._draggableElements.at(pieces - 1)->Object();
+  }
+  SpriteRenderer& Piece(int pieces, int index = 0) {
+    return *Plate(pieces).Require<CustomDraggableElement>()._draggableElementChildren.at(index);
+  }
+};
+
+class Game22Meal : public Game22, public testing::WithParamInterface<int> {};
+
+TEST_P(Game22Meal, EachAnimalGetsOnePieceOfThePlateThatMatches) {
+  const int count = GetParam();
+  StartWith(count);
+  const Game22Controller::Slots mouths = Game().slots;
+  Drag(Plate(count), mouths.back());
+  Advance(700ms);
+  EXPECT_EQ(Animation(), "eating");
+  EXPECT_THAT(Plate(count).Position(),
+              IsNear((count == 1 ? mouths[0] : Game()._topPosition)->Position()));
+  for (int i = 0; i < count; ++i) {
+    EXPECT_THAT(Piece(count, i).Object().Position(), IsNear(mouths[i]->Position()));
+  }
+
+  Advance(4s);
+  EXPECT_FALSE(mouths[0]->IsActiveInTree());
+  EXPECT_TRUE(Game().slots[0]->IsActiveInTree());
+  EXPECT_EQ(FindAll<CommonDraggableElement>().size(), 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(OneToThree, Game22Meal, testing::Values(1, 2, 3));
+
+TEST_F(Game22, AWrongPlateGoesHomeWithoutDisturbingTheNextOneHeld) {
+  StartWith(2);
+  const Vec2 home = Plate(3).Position();
+  Drag(Plate(3), Game().slots[0]);
+  EXPECT_EQ(Piece(3).Order(), 99);
+  Advance(300ms);
+  EXPECT_EQ(Animation(), "wrong");
+  EXPECT_EQ(Piece(3).Order(), 50);
+
+  Press(Plate(1));
+  Advance(2s);
+  EXPECT_EQ(Animation(), "idle");
+  EXPECT_THAT(Plate(3).Position(), IsNear(home));
+  EXPECT_EQ(Piece(3).Order(), 5);
+  EXPECT_EQ(Piece(1).Order(), 100);
+}
+
+TEST_F(Game22, TheShelfTakesAlongAPlateThatWasStillFlyingHome) {
+  StartWith(3);
+  const Vec2 place = Plate(1).LocalPosition();
+  Drag(Plate(1), Game().slots[2]);
+  Press(Plate(3));
+  MoveTo(Game().slots[0]);
+  Release();
+  Advance(2500ms);
+  EXPECT_LT(PositionOf("Table").y, -7);
+  EXPECT_THAT(Plate(1).LocalPosition(), IsNear(place));
+}
+
+TEST_F(Game22, TapsInterruptNeitherAReactionNorAMeal) {
+  StartWith(1);
+  const std::string voice = Animal().Require<AnimalAnimationManager>()._tapSound.Name();
+  Tap(Game().slots[0]);
+  Advance(300ms);
+  Tap(Game().slots[0]);
+  EXPECT_EQ(Animation(), "tap");
+
+  // The meal begins before the reaction's time is up.
+  Drag(Plate(1), Game().slots[0]);
+  Advance(1s);
+  Tap(Game().slots[0]);
+  Step(2);
+  EXPECT_EQ(Animation(), "eating");
+  EXPECT_THAT(SoundsPlayed(), Contains(voice).Times(1));
+}
+
+}  // namespace
+}  // namespace Korrelo::Lumeta
