@@ -31,7 +31,10 @@ RunnerKit AddRunnerKit(Scene& scene, const RunnerOptions& options) {
   const GameKit kit = AddGameKit(scene, {options.backdrop});
   kit.root.Add<GameManager>();
   kit.root.Add<FPSLimiter>();
-  kit.root.Add<Gameplay::HintManager>().hintHand = kit.hand;
+  auto& hints = kit.root.Add<Gameplay::HintManager>();
+  hints.hintHand = kit.hand;
+  // The hand sets off as it fades in, and must be seen before it has left its item.
+  hints.hintSmoothFadeTime = 0.3f;
 
   Draggable::CorrectSlotChosen.Subscribe(
       kit.root, [](Draggable&, Slot& slot) { Applaud(slot.Object().Position()); });
