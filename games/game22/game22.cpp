@@ -129,7 +129,7 @@ void Game22Controller::CheckForGameIterationComplete() {
 
 Routine Game22Controller::DelayCheckIteration(float delay) {
   co_await Seconds(delay);
-  _customHorizontalShelf->HideShelf();
+  Run(_customHorizontalShelf->HideWhenSettled());
   ++_completedSteps;
   const float meal = CurrentAnimals().front()->GetEatingClipDuration();
   Run(DelayScaleDown(meal));

@@ -82,6 +82,7 @@ CustomHorizontalShelf& AddTable(SceneObject& items) {
   shelf._outOfScreenPos = kOutOfSight;
   shelf._paddingLeft = 0.55f;
   shelf._spacing = 0.3f;
+  shelf._shuffleObjects = true;
   shelf._paddingTop = 0.1f;
   return shelf;
 }
