@@ -65,6 +65,8 @@ class Draggable : public Component,
   // It can be dragged again when it has arrived.
   void MoveToTargetPoint();
   void ChangeAndMoveToTargetPoint(SceneObject& point);
+  // Where it will go when it is next sent home.
+  void ChangeTargetPoint(SceneObject& point) { _targetPoint = point; }
   void RefreshSlots();
 
   void OnPointerDown(const PointerEvent& event) override;

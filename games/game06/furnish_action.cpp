@@ -9,14 +9,16 @@ namespace {
 void FadeOutline(const Slot& slot) {
   auto* outline = slot.Object().Get<SpriteRenderer>();
   if (!outline) return;
-  outline->Run(Tween::Fade(*outline, 0, 0.3f).OnComplete([outline] { outline->SetEnabled(false); }));
+  outline->Run(
+      Tween::Fade(*outline, 0, 0.3f).OnComplete([outline] { outline->SetEnabled(false); }));
 }
 
 void Furnish(Draggable& draggable, const Template& recipe) {
   if (!recipe) return Settle(draggable);
 
   SceneObject& furnishing = Instantiate(recipe, *draggable.Object().Parent());
-  if (auto* picture = furnishing.Get<SpriteRenderer>()) picture->SetOrder(draggable.OldSortingOrder);
+  if (auto* picture = furnishing.Get<SpriteRenderer>())
+    picture->SetOrder(draggable.OldSortingOrder);
   draggable.Object().Destroy();
 }
 

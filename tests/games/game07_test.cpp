@@ -1,0 +1,120 @@
+#include <algorithm>
+
+#include "gameplay/runner/object_spawner.h"
+#include "tests/support/app_test.h"
+#include "tools/players/hint_follower.h"
+
+namespace Korrelo::Lumeta {
+namespace {
+
+using testing::ElementsAre;
+using testing::FloatNear;
+using testing::Pointwise;
+
+using Items = std::vector<Ref<SceneObject>>;
+
+class Game07 : public AppTest {
+ protected:
+  void SetUp() override {
+    Launch({.scene = "Game_7"});
+    Advance(3s);
+    _full = Heights();
+  }
+
+  // From the top.
+  static Items Column() {
+    Items items;
+    for (const auto& item : FindAll<Draggable>()) {
+      if (!item->IsAttached()) items.emplace_back(item->Object());
+    }
+    std::ranges::sort(items, {}, [](const auto& item) { return -item->Position().y; });
+    return items;
+  }
+
+  static std::vector<float> Heights() {
+    std::vector<float> heights;
+    for (const auto& item : Column()) heights.push_back(item->Position().y);
+    return heights;
+  }
+
+  // In a few frames, far sooner than the column can answer.
+  void Flick(int rank) {
+    const Ref item = Column().at(rank);
+    Press(item);
+    MoveTo(item->Name() + "-outline");
+    Release();
+  }
+
+  void PlaceCalmly(int count) {
+    for (int i = 0; i < count; ++i) {
+      Flick(0);
+      Advance(3s);
+    }
+  }
+
+  static auto Are(const std::vector<float>& heights) {
+    return Pointwise(FloatNear(0.01f), heights);
+  }
+  float Between(int rank) const { return (_full[rank] + _full[rank + 1]) / 2; }
+
+  std::vector<float> _full;
+};
+
+TEST_F(Game07, ANewItemComesFromTheEntryAndTheOthersCloseTheGap) {
+  const Items before = Column();
+  Flick(2);
+  AdvanceUntil([] { return Column().size() == 4; }, 2s);
+  const Ref newcomer = Column().front();
+  EXPECT_THAT(newcomer->Position(), IsNear(PositionOf("Entry"), 0.1f));
+
+  Advance(1s);
+  EXPECT_THAT(Column(), ElementsAre(newcomer, before[0], before[1], before[3]));
+  EXPECT_THAT(Heights(), Are(_full));
+}
+
+TEST_F(Game07, OnlyTheLastThreeItemsDrawTogether) {
+  PlaceCalmly(4);
+  EXPECT_THAT(Heights(), Are(_full));
+  PlaceCalmly(1);
+  EXPECT_THAT(Heights(), Are({Between(0), Between(1), Between(2)}));
+  PlaceCalmly(1);
+  EXPECT_THAT(Heights(), Are({_full[1], _full[2]}));
+  EXPECT_EQ(ObjectSpawner::Instance->Spawnpoints.size(), 2u);
+}
+
+TEST_F(Game07, AHeldItemStaysInTheHandWhileTheColumnFillsOrClosesUp) {
+  for (const int itemsAfterwards : {4, 4, 4, 4, 3}) {
+    Flick(0);
+    const Ref held = Column().back();
+    Press(held);
+    MoveTo("Cat");
+    const Vec2 heldAt = held->Position();
+    Advance(3s);
+    EXPECT_THAT(held->Position(), IsNear(heldAt));
+
+    Release();
+    Advance(1s);
+    EXPECT_THAT(held->LocalPosition(), IsNear(Vec2(0, 0)));
+    EXPECT_EQ(held->Parent()->ChildCount(), 1);
+    EXPECT_EQ(std::ssize(Column()), itemsAfterwards);
+  }
+}
+
+TEST_F(Game07, TwoQuickDropsDoNotPileUpTheRest) {
+  PlaceCalmly(4);
+  Flick(0);
+  Flick(0);
+  Advance(2s);
+  EXPECT_THAT(Heights(), Are({Between(0), Between(1)}));
+}
+
+TEST_F(Game07, TheLastItemsStillComeWhenTheColumnIsEmptiedAtOnce) {
+  PlaceCalmly(2);
+  for (int i = 0; i < 4; ++i) Flick(0);
+  Advance(3s);
+  EXPECT_EQ(Column().size(), 2u);
+  EXPECT_EQ(HintFollower(GetDriver()).PlayToEnd(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace Korrelo::Lumeta
