@@ -13,8 +13,8 @@ struct Pair {
 // The mittens on top of the rack, the shoes on its shelf and the boots below them.
 const Pair kPairs[] = {
     {"snowflake-mitten", {-1.85f, 3.15f}, "clap"}, {"striped-mitten", {2.05f, 3.15f}, "clap"},
-    {"sneaker", {-1.85f, 1.3f}, "steps"},         {"party-shoe", {2.05f, 1.3f}, "steps"},
-    {"rain-boot", {-1.85f, -0.7f}, "stomp"},      {"snow-boot", {2.05f, -0.7f}, "stomp"},
+    {"sneaker", {-1.85f, 1.3f}, "steps"},          {"party-shoe", {2.05f, 1.3f}, "steps"},
+    {"rain-boot", {-1.85f, -0.7f}, "stomp"},       {"snow-boot", {2.05f, -0.7f}, "stomp"},
 };
 
 // One of the pair, beside the outline of the other. It hops at a tap, and when it has become whole.
@@ -35,14 +35,14 @@ void AddHalfPair(SceneObject& root, const Pair& pair) {
   AddStickPoints(slot, {side / 2.0f});
 
   const Ref outline = AddOutline(root, sprite, pair.place + side);
-  Draggable::CorrectSlotChosen.Subscribe(twin, [&twin, outline, name = pair.name](Draggable& item,
-                                                                                  Slot& chosen) {
-    if (chosen.SlotName() != name) return;
-    twin.Run(Tween::After(item.MoveAnimationTime() * 0.75f, [&twin, outline] {
-      outline->SetActive(false);
-      twin.Play();
-    }));
-  });
+  Draggable::CorrectSlotChosen.Subscribe(
+      twin, [&twin, outline, name = pair.name](Draggable& item, Slot& chosen) {
+        if (chosen.SlotName() != name) return;
+        twin.Run(Tween::After(item.MoveAnimationTime() * 0.75f, [&twin, outline] {
+          outline->SetActive(false);
+          twin.Play();
+        }));
+      });
 }
 
 void AddHallway(SceneObject& root) {

@@ -15,8 +15,7 @@ struct Gift {
 };
 
 // In the order of the turns. The number in a picture's name ("big-cake-1") is its place here.
-inline constexpr std::array<Gift, 3> kGifts{{{"hat", {0, 3.6f}, "wave"},
-                                             {"cake", {-2.3f, 0}, "feast"},
-                                             {"present", {-2.3f, 0}, "final"}}};
+inline constexpr std::array<Gift, 3> kGifts{
+    {{"hat", {0, 3.6f}, "wave"}, {"cake", {-2.3f, 0}, "feast"}, {"present", {-2.3f, 0}, "final"}}};
 
 }  // namespace Korrelo::Lumeta::Game03

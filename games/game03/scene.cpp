@@ -32,7 +32,8 @@ void AddGuest(const RunnerKit& kit, const Size& size) {
   object.Add<AnimatedProp>().sfxOnClickName = "giggle";
 
   // In reach of the head as well as of the place beside the feet.
-  SceneObject& seat = kit.root.AddChild(size.name + "-guest", feet + Vec2(-0.8f, 2.3f) * size.scale);
+  SceneObject& seat =
+      kit.root.AddChild(size.name + "-guest", feet + Vec2(-0.8f, 2.3f) * size.scale);
   auto& searcher = seat.Add<UniqueStickPointsSearcher>();
   for (int id = 0; const Gift& gift : kGifts) {
     SceneObject& point = seat.AddChild(std::string(gift.name) + "-point");
