@@ -26,7 +26,8 @@ struct Layer {
 };
 
 // The shadows take the orders in between.
-constexpr Layer kLayers[] = {{"big", 1, 0.62f, 2}, {"middle", 0.72f, 0.78f, 4}, {"small", 0.46f, 1.05f, 6}};
+constexpr Layer kLayers[] = {
+    {"big", 1, 0.62f, 2}, {"middle", 0.72f, 0.78f, 4}, {"small", 0.46f, 1.05f, 6}};
 
 CommonDraggableElement& AddPiece(SceneObject& items, const Shape& shape, const Layer& layer) {
   const std::string picture = std::string("game21/") + shape.name + "-";

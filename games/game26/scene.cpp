@@ -17,7 +17,7 @@ constexpr Chair kChairs[] = {
 struct Kind {
   const char* name;
   float scaleOnShelf;
-  float height;  // At which it comes to rest, above the chair's middle.
+  float height;    // At which it comes to rest, above the chair's middle.
   Vec2 restScale;  // A cushion lies flat.
   int order;
   const char* sound;
@@ -38,11 +38,12 @@ CommonDraggableElement& AddThing(SceneObject& items, const Chair& chair, const K
   thing.putInPlaceSortingLayer = kind.order;
   thing.actionWhenPlaced = [&thing, kind] {
     SceneObject& object = thing.Object();
-    thing.Run(Sequence()
-                  .Append(Tween::Jump(object, object.Position() + Vec2(0, kind.height), 0.9f, 1, 0.4f))
-                  .AppendCallback([kind] { SFXController::PlaySFX(kind.sound); })
-                  .Append(Tween::Scale(object, kind.restScale * Vec2(1.08f, 0.88f), 0.08f))
-                  .Append(Tween::Scale(object, kind.restScale, 0.2f).Eased(Ease::OutBack)));
+    thing.Run(
+        Sequence()
+            .Append(Tween::Jump(object, object.Position() + Vec2(0, kind.height), 0.9f, 1, 0.4f))
+            .AppendCallback([kind] { SFXController::PlaySFX(kind.sound); })
+            .Append(Tween::Scale(object, kind.restScale * Vec2(1.08f, 0.88f), 0.08f))
+            .Append(Tween::Scale(object, kind.restScale, 0.2f).Eased(Ease::OutBack)));
   };
   return thing;
 }
