@@ -90,7 +90,8 @@ SpawnpointCluster AddRow(SceneObject& root, int count) {
 void BuildScene(Scene& scene) {
   const RunnerKit kit = AddRunnerKit(scene, {.backdrop = "game05/theatre", .reach = 1.7f});
   AddTheatre(kit.root);
-  auto& curtain = kit.root.AddChild("Curtain", kStage).Add<Skeleton>("game05/curtain", kCurtainOrder);
+  auto& curtain =
+      kit.root.AddChild("Curtain", kStage).Add<Skeleton>("game05/curtain", kCurtainOrder);
   curtain.Play("open");
 
   SceneObject& places = kit.root.AddChild("Places", kStage);

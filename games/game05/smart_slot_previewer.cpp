@@ -34,9 +34,9 @@ void SmartSlotPreviewer::OnDraggableGrabbed(Draggable& draggable) {
   _spriteRenderer->SetEnabled(true);
   _spriteRenderer->SetAlpha(_minPreviewFade);
   _pulse = Run(Sequence()
-          .Append(Tween::Fade(*_spriteRenderer, _maxPreviewFade, _fadeDuration))
-          .Append(Tween::Fade(*_spriteRenderer, _minPreviewFade, _fadeDuration))
-          .Looped(kForever));
+                   .Append(Tween::Fade(*_spriteRenderer, _maxPreviewFade, _fadeDuration))
+                   .Append(Tween::Fade(*_spriteRenderer, _minPreviewFade, _fadeDuration))
+                   .Looped(kForever));
 }
 
 void SmartSlotPreviewer::OnDraggableDropped(Draggable&) { Hide(); }

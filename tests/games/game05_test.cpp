@@ -13,10 +13,13 @@ using testing::ElementsAre;
 class Game5 : public AppTest {
  protected:
   void WaitForPieces(int count) {
-    AdvanceUntil([&] {
-      return std::ranges::count_if(FindAll<Draggable>(),
-                                   [](const auto& piece) { return piece->IsDraggable; }) == count;
-    }, 12s);
+    AdvanceUntil(
+        [&] {
+          return std::ranges::count_if(FindAll<Draggable>(), [](const auto& piece) {
+                   return piece->IsDraggable;
+                 }) == count;
+        },
+        12s);
   }
 
   void Start() {
