@@ -12,9 +12,9 @@ void AddBedroom(SceneObject& root) {
 
 }  // namespace
 
-// It is bedtime in the attic. Eight things come to the rug; each comes alive on its outline.
+// It is bedtime. Eight things come to the rug; each comes alive on its outline.
 void BuildScene(Scene& scene) {
-  const RunnerKit kit = AddRunnerKit(scene, {.backdrop = "game13/attic"});
+  const RunnerKit kit = AddRunnerKit(scene, {.backdrop = "game13/bedroom"});
   AddBedroom(kit.root);
   AddLivingThing(kit, "game13/lamp", {-5.75f, 1.1f});
   AddLivingThing(kit, "game13/pillow", {-3.05f, 0.85f});
