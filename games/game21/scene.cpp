@@ -44,20 +44,20 @@ CommonDraggableElement& AddPiece(SceneObject& items, const Shape& shape, const L
   return piece;
 }
 
-void AddAttic(SceneObject& root) {
+void AddWood(SceneObject& root) {
   AddPicture(root, "game21/board", kBoard, Order::kFurniture);
   AddSpectator(root, Friend::Squirrel, {-5.75f, -4.6f}, 0.72f);
   AddAnimatedProp(root, "game21/owl", {-5.45f, 0.42f}, "hoot");
   AddAnimatedProp(root, "game21/mouse", {0.4f, -5.1f}, "squeak");
-  AddAnimatedProp(root, "game21/horse", {-9.2f, -4.3f}, "neigh");
+  AddProp<SqueezeObject>(root, "game21/toadstools", {-8.4f, -3.6f}, "boing");
 }
 
 }  // namespace
 
-// In the attic, four shapes are stacked on a wooden board: the big ones first, the small ones last.
+// In a birch wood at dusk, four shapes are stacked on a board, from the big ones to the small ones.
 void BuildScene(Scene& scene) {
-  const ShelfGameKit kit = AddShelfGameKit(scene, {.backdrop = "game21/attic"});
-  AddAttic(kit.root);
+  const ShelfGameKit kit = AddShelfGameKit(scene, {.backdrop = "game21/wood"});
+  AddWood(kit.root);
 
   auto& game = kit.root.Add<Game21Controller>();
   auto& dragAndDrop = kit.AddDragAndDrop<Game21DragAndDrop>();
