@@ -55,11 +55,15 @@ std::vector<Sprite> AddPlaces(SceneObject& queue, const Picture& picture) {
     const Sprite& piece = pieces.emplace_back(Sprite::Group(picture.Rig(), name));
     const Vec2 offset = piece.PivotInFile() - picture.Scenery().PivotInFile();
     const Vec2 place = Vec2(offset.x, -offset.y) / kPixelsPerUnit;
-    AddOutline(places, piece, place);
+    auto& outline = AddOutline(places, piece, place).Require<SpriteRenderer>();
     SceneObject& slot = AddPicture(places, piece, place, order++).Object();
     slot.SetName(name + "-slot");
     slot.Add<Slot>(name);
     slot.Add<SmartSlotPreviewer>();
+    // Its dashes would peep out from behind the piece.
+    Draggable::CorrectSlotChosen.Subscribe(slot, [&slot, &outline](Draggable&, Slot& chosen) {
+      if (&chosen.Object() == &slot) outline.Run(Tween::Fade(outline, 0, 0.3f));
+    });
   }
   return pieces;
 }
