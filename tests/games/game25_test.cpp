@@ -30,7 +30,8 @@ class Game25 : public AppTest {
 
   std::set<std::string> HintChoices() const {
     std::set<std::string> names;
-    for (int i = 0; i < 60; ++i) names.insert(The<Game25Controller>().GetTopShelfItem().at(0)->Name());
+    for (int i = 0; i < 60; ++i)
+      names.insert(The<Game25Controller>().GetTopShelfItem().at(0)->Name());
     return names;
   }
 };
