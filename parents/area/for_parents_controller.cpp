@@ -106,6 +106,8 @@ void ForParentsController::OnSystemBackButtonClick() {
 }
 
 void ForParentsController::OnBackButtonClick() {
+  // The transition blocks touches, but not the back key.
+  if (_leaving.IsRunning()) return;
   _settings->ResetOrientation();
   OnForParentsClose.Raise();
   SceneTransition& transition = SceneTransition::_instance();
@@ -113,7 +115,7 @@ void ForParentsController::OnBackButtonClick() {
     Log::Info("THERE IS NO =SceneTransition._instance.previouSceneName=");
     return;
   }
-  Run(transition.LoadSceneAsyncWithTransition(transition.previouSceneName, 1));
+  _leaving = Run(transition.LoadSceneAsyncWithTransition(transition.previouSceneName, 1));
 }
 
 }  // namespace Korrelo::Lumeta

@@ -75,6 +75,7 @@ class ForParentsController : public Component {
   Task<> Commit();
 
   Ref<MenuItemAdjuster> _activeItem;
+  RunHandle _leaving;
 
   std::string _currentMetaMd5Hash;
   std::string _jsonData;  // New content, until it is committed.

@@ -89,14 +89,14 @@ TEST_F(FamilyVisit, ReportsEachStepOnceAndNothingOfThePlay) {
   // The badge comes back with the menu.
   std::vector<std::string> reported = Reported();
   EXPECT_GT(std::erase(reported, "shelf-impression bundle_id"), 0u);
-  EXPECT_THAT(reported,
-              ElementsAre("session-start android_install_referrer app_version appsflyer_id "
-                          "device_model locale os_version",
-                          "first-start ab_test android_install_referrer appsflyer_id",
-                          "onboarding-pass", "shelf-open bundle_id",
-                          "shelf-click area bundle_id installed position", "shelf-close",
-                          "for-parents-open", "privacy-policy-click", "terms-of-use-click",
-                          "for-parents-close"));
+  EXPECT_THAT(
+      reported,
+      ElementsAre("session-start android_install_referrer app_version appsflyer_id "
+                  "device_model locale os_version",
+                  "first-start ab_test android_install_referrer appsflyer_id", "onboarding-pass",
+                  "shelf-open bundle_id", "shelf-click area bundle_id installed position",
+                  "shelf-close", "for-parents-open", "privacy-policy-click", "terms-of-use-click",
+                  "for-parents-close"));
 
   std::set<std::string> otherPosts;
   for (const ServerRequest& request : server.Received()) {
@@ -108,7 +108,6 @@ TEST_F(FamilyVisit, ReportsEachStepOnceAndNothingOfThePlay) {
   }
   EXPECT_THAT(otherPosts,
               ElementsAre("/apps/ab-testing", "/version-manager/shared-api/check-version"));
-  for (const auto& r : server.Received()) { std::cout << "DBG " << r.method << " " << r.target << " " << r.body.substr(0,300); for (auto& [k,v] : r.headers) std::cout << " " << k << "=" << v; std::cout << "\n"; }
 }
 
 }  // namespace
