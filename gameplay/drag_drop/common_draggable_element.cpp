@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/tween/tween.h"
 #include "gameplay/drag_drop/multiple_items_holder.h"
+#include "gameplay/props/prop_motions.h"
 #include "platform/base/log.h"
 
 namespace Korrelo::Lumeta {
@@ -103,15 +104,8 @@ void CommonDraggableElement::Fade(float alpha, float duration, const Callback& o
 }
 
 void CommonDraggableElement::PlayAsWrong(Callback onComplete) {
-  const auto turn = [this](float degrees, float seconds) {
-    return Tween::Rotate(Object(), _dragRotation + degrees, seconds).Eased(Ease::Linear);
-  };
   KillTweens(Object());
-  Run(Sequence()
-          .Append(turn(-10, 0.15f))
-          .Append(turn(10, 0.3f))
-          .Append(turn(0, 0.15f))
-          .OnComplete(std::move(onComplete)));
+  Run(PropMotions::Wobble(Object(), _dragRotation, -10).OnComplete(std::move(onComplete)));
 }
 
 void PairWithSlots(const DraggableElements& items, const std::vector<Ref<SceneObject>>& slots,

@@ -1,6 +1,7 @@
 #include "gameplay/kit/drag_game_kit.h"
 
 #include "gameplay/hints/hint_controller.h"
+#include "gameplay/shelf_game/shelf_game.h"
 
 namespace Korrelo::Lumeta {
 
@@ -18,6 +19,12 @@ void DragGameKit::SetUp(DragAndDropCore& dragAndDrop) {
   dragAndDrop.CorrectDrop.Subscribe(dragAndDrop,
                                     [](auto&, SceneObject& slot) { Applaud(slot.Position()); });
   dragAndDrop.WrongDrop.Subscribe(dragAndDrop, [](auto&) { Wonder(); });
+}
+
+void ShelfGameKit::Connect(ShelfGame& game, DragAndDropCore& dragAndDrop) const {
+  game._dragAndDropController = dragAndDrop;
+  game._hintManager = hints;
+  game._commonShelfController = shelf;
 }
 
 DragGameKit AddDragGameKit(Scene& scene, const GameOptions& options) {

@@ -8,6 +8,8 @@
 // The kits of games 16 to 30.
 namespace Korrelo::Lumeta {
 
+class ShelfGame;
+
 struct DragGameKit : GameKit {
   HintManager& hints;
   // The parent of everything that can be dragged.
@@ -29,6 +31,9 @@ struct ShelfGameKit : DragGameKit {
   // At the right edge. It has room for items 2.3 units wide, and on a 4:3 screen leaves the game
   // the part from x = -7.2 to 4.6.
   CommonShelfController& shelf;
+
+  // Gives the controller its drag-and-drop component, the hints and the shelf.
+  void Connect(ShelfGame& game, DragAndDropCore& dragAndDrop) const;
 };
 
 // A game that is played by taps alone takes this one too, for its hints.

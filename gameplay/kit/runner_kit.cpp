@@ -61,4 +61,11 @@ void AddStickPoints(Slot& slot, std::initializer_list<Vec2> positions) {
   BuildWhole([&] { slot.Object().Add<QueuedStickPointsSearcher>().stickPointsParent = points; });
 }
 
+void WhenFilled(Slot& slot, std::function<void(Draggable&)> action) {
+  Draggable::CorrectSlotChosen.Subscribe(
+      slot, [&slot, action = std::move(action)](Draggable& item, Slot& chosen) {
+        if (&chosen == &slot) action(item);
+      });
+}
+
 }  // namespace Korrelo::Lumeta

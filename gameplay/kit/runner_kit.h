@@ -38,4 +38,7 @@ SceneObject& AddSpawnpoints(SceneObject& parent, std::initializer_list<Vec2> pos
 // Gives the slot's items a place each, in this order. The positions are relative to the slot.
 void AddStickPoints(Slot& slot, std::initializer_list<Vec2> positions);
 
+// Calls back with each item that the slot takes, for as long as the slot lasts.
+void WhenFilled(Slot& slot, std::function<void(Draggable&)> action);
+
 }  // namespace Korrelo::Lumeta

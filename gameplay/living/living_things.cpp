@@ -9,8 +9,7 @@ void AddLivingThing(const RunnerKit& kit, const std::string& rig, Vec2 place) {
 
   auto& slot = AddOutline(kit.root, picture, place).Add<Slot>(name);
   // The outline would show whenever the living thing moves.
-  Draggable::CorrectSlotChosen.Subscribe(slot, [&slot](Draggable& item, Slot& chosen) {
-    if (&chosen != &slot) return;
+  WhenFilled(slot, [&slot](Draggable& item) {
     auto& outline = slot.Object().Require<SpriteRenderer>();
     slot.Run(Tween::Fade(outline, 0, item.MoveAnimationTime()));
   });

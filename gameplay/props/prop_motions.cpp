@@ -16,6 +16,13 @@ Tween OutAndBack(SceneObject& object, Vec2 offset, float seconds, Ease ease) {
       .Append(Tween::MoveLocal(object, start, seconds / 2).Eased(ease));
 }
 
+Tween Wobble(SceneObject& object, float rest, float degrees, float seconds, Ease ease) {
+  return Sequence()
+      .Append(Tween::Rotate(object, rest + degrees, seconds).Eased(ease))
+      .Append(Tween::Rotate(object, rest - degrees, 2 * seconds).Eased(ease))
+      .Append(Tween::Rotate(object, rest, seconds).Eased(ease));
+}
+
 SceneObject& HangOnRig(SceneObject& object, Vec2 axisCenter) {
   SceneObject& rig = object.GetScene().AddObject("Rig", object.LocalPosition() + axisCenter);
   rig.SetParent(object.Parent(), Keep::LocalPose);

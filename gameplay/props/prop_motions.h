@@ -4,7 +4,7 @@
 
 #include "engine/tween/tween.h"
 
-// What the props that answer a tap have in common.
+// What the things that answer a touch have in common.
 namespace Korrelo::Lumeta::PropMotions {
 
 // A named sound effect; nothing for a blank name.
@@ -12,6 +12,11 @@ void PlaySound(const std::string& name);
 
 // By `offset` in its parent's space and back, in `seconds` altogether.
 Tween OutAndBack(SceneObject& object, Vec2 offset, float seconds, Ease ease);
+
+// From the angle `rest` out by `degrees` in `seconds`, across to the other side, and back. The
+// defaults are those of a thing that was the wrong choice.
+Tween Wobble(SceneObject& object, float rest, float degrees, float seconds = 0.15f,
+             Ease ease = Ease::Linear);
 
 // Puts the object, where it stands, under a new one named "Rig" that is `axisCenter` away from it.
 SceneObject& HangOnRig(SceneObject& object, Vec2 axisCenter);

@@ -35,14 +35,12 @@ void AddHalfPair(SceneObject& root, const Pair& pair) {
   AddStickPoints(slot, {side / 2.0f});
 
   const Ref outline = AddOutline(root, sprite, pair.place + side);
-  Draggable::CorrectSlotChosen.Subscribe(
-      twin, [&twin, outline, name = pair.name](Draggable& item, Slot& chosen) {
-        if (chosen.SlotName() != name) return;
-        twin.Run(Tween::After(item.MoveAnimationTime() * 0.75f, [&twin, outline] {
-          outline->SetActive(false);
-          twin.Play();
-        }));
-      });
+  WhenFilled(slot, [&twin, outline](Draggable& item) {
+    twin.Run(Tween::After(item.MoveAnimationTime() * 0.75f, [&twin, outline] {
+      outline->SetActive(false);
+      twin.Play();
+    }));
+  });
 }
 
 void AddHallway(SceneObject& root) {

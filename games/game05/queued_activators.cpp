@@ -1,6 +1,6 @@
 #include "games/game05/queued_activators.h"
 
-#include "engine/core/random.h"
+#include "gameplay/kit/chance.h"
 
 namespace Korrelo::Lumeta {
 
@@ -15,8 +15,7 @@ void QueuedObjectsActivator::OnCreate() {
 void QueuedObjectsActivator::ActivateNext() {
   if (isRandom) {
     if (_availableIndexes.empty()) return;
-    _activationIndex = Random::Pick(_availableIndexes);
-    std::erase(_availableIndexes, _activationIndex);
+    _activationIndex = TakeRandom(_availableIndexes);
   } else if (++_activationIndex >= std::ssize(objectsToActivate)) {
     return;
   }

@@ -58,12 +58,10 @@ std::vector<Sprite> AddPlaces(SceneObject& queue, const Picture& picture) {
     auto& outline = AddOutline(places, piece, place).Require<SpriteRenderer>();
     SceneObject& slot = AddPicture(places, piece, place, order++).Object();
     slot.SetName(name + "-slot");
-    slot.Add<Slot>(name);
-    slot.Add<SmartSlotPreviewer>();
     // Its dashes would peep out from behind the piece.
-    Draggable::CorrectSlotChosen.Subscribe(slot, [&slot, &outline](Draggable&, Slot& chosen) {
-      if (&chosen.Object() == &slot) outline.Run(Tween::Fade(outline, 0, 0.3f));
-    });
+    WhenFilled(slot.Add<Slot>(name),
+               [&outline](Draggable&) { outline.Run(Tween::Fade(outline, 0, 0.3f)); });
+    slot.Add<SmartSlotPreviewer>();
   }
   return pieces;
 }

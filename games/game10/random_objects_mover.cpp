@@ -1,7 +1,7 @@
 #include "games/game10/random_objects_mover.h"
 
-#include "engine/core/random.h"
 #include "engine/tween/tween.h"
+#include "gameplay/kit/chance.h"
 
 namespace Korrelo::Lumeta {
 
@@ -14,8 +14,7 @@ void RandomObjectsMover::OnCreate() {
 void RandomObjectsMover::MoveNext() {
   for (const auto& object : objectsToActivate) object->SetActive(false);
   if (_availableIndexes.empty()) return;
-  _activationIndex = Random::Pick(_availableIndexes);
-  std::erase(_availableIndexes, _activationIndex);
+  _activationIndex = TakeRandom(_availableIndexes);
 
   SceneObject& object = *objectsToActivate[_activationIndex];
   const Vec2 place = object.Position();

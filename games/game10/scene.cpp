@@ -66,9 +66,7 @@ Handler& AddPair(const RunnerKit& kit, SceneObject& table, const Pair& pair, std
   }
   auto& glitter = group.AddChild("Glitter", {0, 3})
                       .Add<ParticleEmitter>(Glitter(pair.itemColor), Order::kPlace);
-  auto& slot = object.Add<Slot>(pair.object);
-  Draggable::CorrectSlotChosen.Subscribe(group, [&](Draggable&, Slot& chosen) {
-    if (&chosen != &slot) return;
+  WhenFilled(object.Add<Slot>(pair.object), [&](Draggable&) {
     group.Run(Tween::Fade(outline.Require<SpriteRenderer>(), 0, 0.5f));
     group.Run(Tween::After(0.7f, [&glitter] { glitter.Play(); }));
   });

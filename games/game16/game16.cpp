@@ -1,16 +1,15 @@
 #include "games/game16/game16.h"
 
-#include "app/shuffle/shuffle.h"
 #include "app/sound/common_audio_controller.h"
+#include "gameplay/kit/chance.h"
 #include "platform/base/log.h"
 
 namespace Korrelo::Lumeta {
 
 void Game16Controller::RandomizePositions() {
-  std::vector<Vec2> positions;
-  for (const auto& slot : _slots) positions.push_back(slot->Parent()->Position());
-  ListExtension::Shuffle(positions);
-  for (std::size_t i = 0; i < _slots.size(); ++i) _slots[i]->Parent()->SetPosition(positions[i]);
+  std::vector<Ref<SceneObject>> baskets;
+  for (const auto& slot : _slots) baskets.emplace_back(slot->Parent());
+  ShufflePositions(baskets);
 }
 
 void Game16Controller::OnStart() {

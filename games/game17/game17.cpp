@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/core/random.h"
 #include "engine/tween/tween.h"
+#include "gameplay/kit/chance.h"
 #include "gameplay/shelf/screen_ratio.h"
 
 namespace Korrelo::Lumeta {
@@ -62,9 +62,7 @@ void Game17Controller::SetupItems() {
 void Game17Controller::ShuffleTracksPosition() {
   std::vector<float> heights = _tracksYPos;
   for (const auto& track : _tracks) {
-    const std::size_t pick = Random::Index(heights.size());
-    track->Object().SetLocalPosition({track->Object().LocalPosition().x, heights.at(pick)});
-    heights.erase(heights.begin() + pick);
+    track->Object().SetLocalPosition({track->Object().LocalPosition().x, TakeRandom(heights)});
   }
 }
 

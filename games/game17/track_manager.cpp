@@ -8,10 +8,6 @@ namespace {
 
 constexpr int kGatheringSounds = 4;
 
-Seconds WholeMilliseconds(float seconds) {
-  return Seconds(Game17TrackManager::ConvertFloatToIntMs(seconds) / 1000.0f);
-}
-
 void PutAtStart(SceneObject& traveller, const SceneObject& start) {
   KillTweens(traveller);
   traveller.SetLocalPosition({start.LocalPosition().x, traveller.LocalPosition().y});

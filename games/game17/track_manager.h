@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/audio/sound_manager.h"
+#include "gameplay/kit/milliseconds.h"
 #include "games/game17/plant_manager.h"
 #include "games/game17/player_manager.h"
 
@@ -44,7 +45,7 @@ class Game17TrackManager : public Component {
   static void StopSFXSound();
   void PlayGatheringSFX() const;
 
-  static int ConvertFloatToIntMs(float seconds) { return static_cast<int>(seconds * 1000); }
+  static int ConvertFloatToIntMs(float seconds) { return ToMilliseconds(seconds); }
 
  private:
   struct Pouring {

@@ -36,10 +36,8 @@ void BuildScene(Scene& scene) {
   auto& game = kit.root.Add<Game18Controller>();
   auto& dragAndDrop = kit.AddDragAndDrop<Game18DragAndDrop>();
   dragAndDrop._game18Controller = game;
-  game._dragAndDropController = dragAndDrop;
-  game._hintManager = kit.hints;
+  kit.Connect(game, dragAndDrop);
   game._finalPopUp = kit.popup;
-  game._commonShelfController = kit.shelf;
 
   for (const auto& [sprite, cell] : kPieces) {
     game._slots.push_back(AddOutline(kit.root, sprite, kBoard + cell * kCell));

@@ -1,6 +1,7 @@
 #include "games/game19/ingredient_chooser.h"
 
 #include "engine/ui/ui_tween.h"
+#include "gameplay/props/prop_motions.h"
 #include "games/game19/game19.h"
 
 namespace Korrelo::Lumeta {
@@ -61,14 +62,7 @@ void IngredientChooser::OnPointerUp(const PointerEvent&) {
 }
 
 void IngredientChooser::Shake() {
-  const auto turn = [this](float degrees, float seconds) {
-    return Tween::Rotate(Object(), degrees, seconds).Eased(Ease::Linear);
-  };
-  Run(Sequence()
-          .Append(turn(-10, 0.15f))
-          .Append(turn(10, 0.3f))
-          .Append(turn(0, 0.15f))
-          .OnComplete([this] { _isClicked = false; }));
+  Run(PropMotions::Wobble(Object(), 0, -10).OnComplete([this] { _isClicked = false; }));
 }
 
 Routine IngredientChooser::MoveRightObjectToCenterOfScreen() {

@@ -2,6 +2,7 @@
 
 #include "app/shuffle/shuffle.h"
 #include "engine/ui/ui_tween.h"
+#include "gameplay/kit/chance.h"
 #include "games/game19/game19.h"
 
 namespace Korrelo::Lumeta {
@@ -66,7 +67,7 @@ void ShelfController::ChooseIngredient() {
 }
 
 IngredientController& ShelfController::GetRandomIngredient(Ingredients& list) {
-  return TakeOut(list, Random::Index(list.size()));
+  return *TakeRandom(list);
 }
 
 void ShelfController::SetIngredientsInShelf(const IngredientController& first,

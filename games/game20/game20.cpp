@@ -1,9 +1,9 @@
 #include "games/game20/game20.h"
 
-#include "app/shuffle/shuffle.h"
 #include "app/sound/common_audio_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/tween/tween.h"
+#include "gameplay/kit/chance.h"
 #include "platform/base/log.h"
 
 namespace Korrelo::Lumeta {
@@ -35,12 +35,9 @@ void SetLoose(const CommonDraggableElement& piece, bool isLoose) {
 }  // namespace
 
 void Game20Controller::RandomizePositions() {
-  std::vector<Vec2> positions;
-  for (const auto& piece : _draggableElements) positions.push_back(piece->Object().Position());
-  ListExtension::Shuffle(positions);
-  for (std::size_t i = 0; i < positions.size(); ++i) {
-    _draggableElements[i]->Object().SetPosition(positions[i]);
-  }
+  std::vector<Ref<SceneObject>> pieces;
+  for (const auto& piece : _draggableElements) pieces.emplace_back(piece->Object());
+  ShufflePositions(pieces);
 }
 
 void Game20Controller::OnStart() {

@@ -34,34 +34,14 @@ void Game21Controller::SetupDraggableSlots() {
 }
 
 Routine Game21Controller::StartGameIteration() {
-  _dragAndDropController->BlockTouch(true);
-  Run(_commonShelfController->LoadRollInItems(CurrentItems(), /*shuffleItems=*/false));
-  co_await Seconds(kRollInWait);
-  _dragAndDropController->BlockTouch(false);
-  StartHint();
+  return RollIn(CurrentItems(), /*shuffleItems=*/false, kRollInWait);
 }
 
 void Game21Controller::CheckForIterationComplete() {
   Log::Info("CheckForComplete");
-  if (++_completedSteps != std::ssize(_slots)) return;
-
+  if (!CountStep()) return;
   Log::Info("Iteration Complete");
-  StopHint();
-  ++_iterationCount;
-  _completedSteps = 0;
-  Run(HasIterationsLeft() ? StartGameIteration() : FinishGame(_waitBeforeFinish));
-}
-
-void Game21Controller::StartHint() {
-  if (HasIterationsLeft()) _hintManager->ChooseToShowDragHint(CurrentItems());
-}
-
-void Game21Controller::SetTouchEnabled(bool isBlocked) {
-  _dragAndDropController->BlockTouch(isBlocked);
-}
-
-void Game21Controller::RemoveFromShelf(CommonDraggableElement& item) {
-  _commonShelfController->RemoveItemFromShelf(item);
+  Run(HasRoundsLeft() ? StartGameIteration() : FinishGame(_waitBeforeFinish));
 }
 
 const DraggableElements& Game21Controller::CurrentItems() const {

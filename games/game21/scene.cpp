@@ -63,10 +63,8 @@ void BuildScene(Scene& scene) {
   auto& dragAndDrop = kit.AddDragAndDrop<Game21DragAndDrop>();
   dragAndDrop._game21Controller = game;
   dragAndDrop._settings.onMouseReleaseFactor = 2.3f;
-  game._dragAndDropController = dragAndDrop;
-  game._hintManager = kit.hints;
+  kit.Connect(game, dragAndDrop);
   game._finalPopUp = kit.popup;
-  game._commonShelfController = kit.shelf;
 
   for (const auto& [name, place] : kShapes) {
     const std::string hollow = std::string("game21/") + name + "-hollow";

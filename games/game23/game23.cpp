@@ -4,8 +4,8 @@
 
 #include "app/shuffle/shuffle.h"
 #include "app/sound/common_audio_controller.h"
-#include "engine/core/random.h"
 #include "engine/tween/tween.h"
+#include "gameplay/kit/chance.h"
 #include "platform/base/log.h"
 
 namespace Korrelo::Lumeta {
@@ -47,9 +47,7 @@ Routine Game23Controller::StartIteration(float delay) {
 
 void Game23Controller::DrawWantedCards(Game23::Iteration& iteration) {
   for (std::size_t i = 0; i < s_numberOfCardsPerIteration && !_cards.empty(); ++i) {
-    const auto card = _cards.begin() + Random::Index(_cards.size());
-    iteration.SetIterationCards(**card);
-    _cards.erase(card);
+    iteration.SetIterationCards(*TakeRandom(_cards));
   }
   _draggableElements = iteration.SetDraggableElements();
 }
@@ -70,7 +68,6 @@ void Game23Controller::AddWrongCards(const Cards& wanted) {
 }
 
 void Game23Controller::LayOutCards() {
-  using ToolkitUtils::CustomListExtension::ListExtension;
   if (_shuffleDraggables) ListExtension::Shuffle(_draggableElements);
   for (std::size_t i = 0; i < _draggableElements.size(); ++i) {
     CommonDraggableElement& card = *_draggableElements[i];

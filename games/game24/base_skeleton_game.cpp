@@ -1,6 +1,7 @@
 #include "games/game24/base_skeleton_game.h"
 
 #include "engine/tween/tween.h"
+#include "gameplay/props/prop_motions.h"
 #include "games/game24/game24_controller.h"
 
 namespace Korrelo::Lumeta {
@@ -87,15 +88,10 @@ void BaseSkeletonGame::Refuse(SceneObject& tapped) {
 }
 
 void BaseSkeletonGame::RotateWhenWrong(SceneObject& object) {
-  const auto turn = [&object, rest = object.Rotation()](float degrees, float seconds) {
-    return Tween::Rotate(object, rest + degrees, seconds).Eased(Ease::Linear);
-  };
   KillTweens(object);
-  Run(Sequence()
-          .Append(turn(-kWobbleDegrees, 0.15f))
-          .Append(turn(kWobbleDegrees, 0.3f))
-          .Append(turn(0, 0.15f))
-          .OnComplete([this] { OpenTaps(); }));
+  Run(PropMotions::Wobble(object, object.Rotation(), -kWobbleDegrees).OnComplete([this] {
+    OpenTaps();
+  }));
 }
 
 Routine BaseSkeletonGame::MoveToNextStage(float delay) {

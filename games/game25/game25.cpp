@@ -5,23 +5,8 @@
 
 namespace Korrelo::Lumeta {
 
-void Game25Controller::OnStart() {
-  Run(StartIteration(_delayBeforeIterationStart));
-  _dragAndDropController->slots = _slots;
-}
-
-Routine Game25Controller::StartIteration(float delay) {
-  _dragAndDropController->BlockTouch(true);
-  PairWithSlots(_draggableElements, _slots);
-  Run(_commonShelfController->LoadRollInItems(_draggableElements, /*shuffleItems=*/true));
-  co_await Seconds(delay);
-  _dragAndDropController->BlockTouch(false);
-  StartHint();
-}
-
 void Game25Controller::StartHint() {
-  if (_completedSteps == _totalDragDropActions) return;
-  _hintManager->ChooseToShowDragHint(GetTopShelfItem());
+  if (_completedSteps != _totalDragDropActions) OneRoundShelfGame::StartHint();
 }
 
 std::vector<Ref<SceneObject>> Game25Controller::GetTopShelfItem() const {
@@ -29,20 +14,12 @@ std::vector<Ref<SceneObject>> Game25Controller::GetTopShelfItem() const {
   if (_isRandomized && _randomizeWhenAtLeast > 0 && std::ssize(items) >= _randomizeWhenAtLeast) {
     return {items[Random::Index(_randomizeWhenAtLeast)]->Object()};
   }
-  return _commonShelfController->GetHeighestShelfItem();
+  return OneRoundShelfGame::GetTopShelfItem();
 }
 
 void Game25Controller::CheckForGameComplete() {
   if (++_completedSteps != _totalDragDropActions) return;
   Run(_finalPopUpCanvas->FinishAfter(_waitBeforeFinish));
-}
-
-void Game25Controller::SetTouchEnabled(bool isBlocked) {
-  _dragAndDropController->BlockTouch(isBlocked);
-}
-
-void Game25Controller::RemoveItemFromShelf(CommonDraggableElement& item) {
-  _commonShelfController->RemoveItemFromShelf(item);
 }
 
 void Game25DragAndDrop::CustomActionWhenObjectPutInPlace(Item& item, SceneObject& slot) {

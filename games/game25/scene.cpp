@@ -47,9 +47,7 @@ void BuildScene(Scene& scene) {
   auto& game = kit.root.Add<Game25Controller>();
   auto& dragAndDrop = kit.AddDragAndDrop<Game25DragAndDrop>();
   dragAndDrop._game25Controller = game;
-  game._dragAndDropController = dragAndDrop;
-  game._hintManager = kit.hints;
-  game._commonShelfController = kit.shelf;
+  kit.Connect(game, dragAndDrop);
   game._finalPopUpCanvas = kit.popup;
   game._isRandomized = true;
   game._randomizeWhenAtLeast = 3;

@@ -26,29 +26,13 @@ Routine Game26Controller::StartIteration(float delay) {
 }
 
 void Game26Controller::CheckForIterationComplete() {
-  if (++_completedSteps != std::ssize(CurrentItems())) return;
-
-  StopHint();
-  ++_iterationCount;
-  _completedSteps = 0;
-  Run(IsOver() ? _finalPopUpCanvas->FinishAfter(_delayBeforeFinalCanvas)
-               : StartIteration(_startGameIterationDelay));
-}
-
-void Game26Controller::StartHint() {
-  if (!IsOver()) _hintManager->ChooseToShowDragHint(CurrentItems());
-}
-
-void Game26Controller::SetTouchEnabled(bool isBlocked) {
-  _dragAndDropController->BlockTouch(isBlocked);
+  if (!CountStep()) return;
+  Run(HasRoundsLeft() ? StartIteration(_startGameIterationDelay)
+                      : _finalPopUpCanvas->FinishAfter(_delayBeforeFinalCanvas));
 }
 
 void Game26Controller::LoadShelfItems() {
   Run(_commonShelfController->LoadRollInItems(CurrentItems(), /*shuffleItems=*/false));
-}
-
-void Game26Controller::RemoveFromShelf(CommonDraggableElement& item) {
-  _commonShelfController->RemoveItemFromShelf(item);
 }
 
 const DraggableElements& Game26Controller::CurrentItems() const {

@@ -1,16 +1,12 @@
 #pragma once
 
-#include "gameplay/drag_drop/drag_and_drop_base.h"
 #include "gameplay/ending/final_popup.h"
-#include "gameplay/hints/hint_manager.h"
-#include "gameplay/shelf/common_shelf_controller.h"
+#include "gameplay/shelf_game/shelf_game.h"
 
 // Patterned chairs: every round brings things that match them.
 namespace Korrelo::Lumeta {
 
-class Game26DragAndDrop;
-
-class Game26Controller : public Component {
+class Game26Controller : public RoundsShelfGame {
  public:
   struct Iteration {
     // Item i belongs to slot i. There may be fewer items than slots.
@@ -21,33 +17,21 @@ class Game26Controller : public Component {
     }
   };
 
-  Ref<Game26DragAndDrop> _dragAndDropController;
-  Ref<HintManager> _hintManager;
-  Ref<CommonShelfController> _commonShelfController;
   std::vector<Iteration> _iterations;
-  std::vector<Ref<SceneObject>> _slots;
   Ref<FinalPopup> _finalPopUpCanvas;
   float _delayBeforeFinalCanvas = 2.5f;
   float _startGameIterationDelay = 0.6f;
-  bool _shuffleIterations = false;
 
-  void SetTouchEnabled(bool isBlocked);
-  // Does nothing after the last round.
-  void StartHint();
-  void StopHint() { _hintManager->StopHint(); }
   void LoadShelfItems();
-  void RemoveFromShelf(CommonDraggableElement& item);
   void CheckForIterationComplete();
 
  private:
   void OnStart() override;
+  int RoundCount() const override { return static_cast<int>(_iterations.size()); }
+  const DraggableElements& CurrentItems() const override;
+
   void SetupSlots();
   Routine StartIteration(float delay);
-  bool IsOver() const { return _iterationCount >= std::ssize(_iterations); }
-  const DraggableElements& CurrentItems() const;
-
-  int _iterationCount = 0;
-  int _completedSteps = 0;
 };
 
 class Game26DragAndDrop : public CustomDragAndDropBase {

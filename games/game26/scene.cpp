@@ -66,10 +66,8 @@ void BuildScene(Scene& scene) {
   auto& dragAndDrop = kit.AddDragAndDrop<Game26DragAndDrop>();
   dragAndDrop._game26Controller = game;
   dragAndDrop._settings.onMouseReleaseFactor = 2.9f;
-  game._dragAndDropController = dragAndDrop;
-  game._hintManager = kit.hints;
+  kit.Connect(game, dragAndDrop);
   game._finalPopUpCanvas = kit.popup;
-  game._commonShelfController = kit.shelf;
 
   for (const Chair& chair : kChairs) {
     game._slots.push_back(

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/random.h"
+#include "gameplay/kit/chance.h"
 #include "gameplay/shelf/screen_ratio.h"
 #include "platform/base/log.h"
 
@@ -78,11 +78,9 @@ DraggableElements Game29Controller::CreateItemOrder() const {
 
 DraggableElements Game29Controller::CreateListOfItems(DraggableElements items, bool shuffle) {
   if (!shuffle) return items;
-  for (auto next = items.begin(); next != items.end(); ++next) {
-    const auto drawn = next + Random::Index(items.end() - next);
-    std::rotate(next, drawn, drawn + 1);
-  }
-  return items;
+  DraggableElements drawn;
+  while (!items.empty()) drawn.push_back(TakeRandom(items));
+  return drawn;
 }
 
 void Game29Controller::CheckForComplete(CommonDraggableElement& item) {

@@ -4,13 +4,6 @@
 #include "engine/tween/tween.h"
 
 namespace Korrelo::Lumeta {
-namespace {
-
-float InWholeMilliseconds(float seconds) {
-  return static_cast<float>(Game29PyramidManager::ConvertFloatToIntMs(seconds)) / 1000;
-}
-
-}  // namespace
 
 void Game29PyramidManager::Item::FadeItem(float alpha, float duration) const {
   for (const auto& half : {_topPart, _bottomPart}) half->Run(Tween::Fade(*half, alpha, duration));
@@ -36,8 +29,8 @@ Task<> Game29PyramidManager::LoadItem(float fadeDuration) {
   items[loadedItems].FadeItem(1, fadeDuration);
   if (++loadedItems < std::ssize(items)) co_return;
 
-  co_await Seconds(InWholeMilliseconds(fadeDuration));
-  co_await Seconds(InWholeMilliseconds(_delayBeforeFinalScaling));
+  co_await WholeMilliseconds(fadeDuration);
+  co_await WholeMilliseconds(_delayBeforeFinalScaling);
   Run(AnimateScaling());
 }
 
@@ -45,7 +38,7 @@ Task<> Game29PyramidManager::AnimateScaling() {
   for (auto item = items.rbegin(); item != items.rend(); ++item) {
     item->AnimScaleBubble(_bubblingScaleFactor, _bubblingDuration);
     CommonAudioController::PlaySound(_itemPumpSound);
-    co_await Seconds(InWholeMilliseconds(_itemsBubblingDelay));
+    co_await WholeMilliseconds(_itemsBubblingDelay);
   }
 }
 

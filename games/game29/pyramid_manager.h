@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/render/sprite_renderer.h"
+#include "gameplay/kit/milliseconds.h"
 
 namespace Korrelo::Lumeta {
 
@@ -34,7 +35,7 @@ class Game29PyramidManager : public Component {
   Task<> LoadItem(float fadeDuration);
   // From the top ring down.
   Task<> AnimateScaling();
-  static int ConvertFloatToIntMs(float seconds) { return static_cast<int>(seconds * 1000); }
+  static int ConvertFloatToIntMs(float seconds) { return ToMilliseconds(seconds); }
 
  private:
   void OnStart() override;

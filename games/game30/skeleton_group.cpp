@@ -1,10 +1,9 @@
 #include "games/game30/skeleton_group.h"
 
-#include <cmath>
-
 #include "app/sound/common_audio_controller.h"
 #include "engine/tween/tween.h"
 #include "gameplay/characters/friends.h"
+#include "gameplay/kit/milliseconds.h"
 #include "games/game30/game30.h"
 #include "platform/base/log.h"
 
@@ -12,8 +11,6 @@ namespace Korrelo::Lumeta {
 namespace {
 
 constexpr float kLeavingDuration = 0.5f;
-
-float InWholeMilliseconds(float seconds) { return std::trunc(seconds * 1000) / 1000; }
 
 }  // namespace
 
@@ -67,8 +64,7 @@ Routine Game30SkeletonGroup::TapInTurn() {
     animal->Play("tap");
     CommonAudioController::PlaySound(_tapSound);
     const bool isLast = animal == _skeletons.back();
-    co_await Seconds(
-        InWholeMilliseconds(isLast ? tapAnimDuration : Game30Controller::Instance->tapDelay));
+    co_await WholeMilliseconds(isLast ? tapAnimDuration : Game30Controller::Instance->tapDelay);
     animal->Loop("idle");
   }
   _isPlaying = false;
@@ -88,7 +84,7 @@ Routine Game30SkeletonGroup::EatAndLeave() {
   }
   CommonAudioController::PlaySound(_funSound);
   CommonAudioController::PlaySound(_eatSound, _funSound.Length());
-  co_await Seconds(InWholeMilliseconds(eatingAndFunAnimDuration));
+  co_await WholeMilliseconds(eatingAndFunAnimDuration);
 
   Log::Info("FINISHED");
   for (const auto& animal : _skeletons) {
