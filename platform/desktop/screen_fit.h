@@ -7,16 +7,18 @@
 namespace Korrelo {
 
 // The app's screen in a window: all of it, or the window's own shape turned and shrunk to fit.
+// A landscape screen also stays within the shapes that the scenes are drawn for, 4:3 to 5:2: a
+// narrower one would put pieces out of reach, and a wider one would show the ends of the backdrop.
 inline IVec2 FitScreen(IVec2 window, ScreenShape shape) {
   const int width = std::max(window.x, 1);
   const int height = std::max(window.y, 1);
   if (shape == ScreenShape::Portrait && width > height) {
     return {std::max(height * height / width, 1), height};
   }
-  if (shape == ScreenShape::Landscape && height > width) {
-    return {width, std::max(width * width / height, 1)};
-  }
-  return {width, height};
+  if (shape != ScreenShape::Landscape) return {width, height};
+  const int turned = height > width ? width * width / height : height;
+  const int fitted = std::clamp(turned, (width * 2 + 4) / 5, std::max(width * 3 / 4, 1));
+  return fitted <= height ? IVec2{width, fitted} : IVec2{height * 5 / 2, height};
 }
 
 }  // namespace Korrelo

@@ -14,6 +14,11 @@ TEST(HeadlessWindow, AShapeThatTheWindowLacksIsFittedUpright) {
       {{1280, 800}, ScreenShape::Landscape, {1280, 800}},
       {{1280, 800}, ScreenShape::Portrait, {500, 800}},
       {{800, 1280}, ScreenShape::Landscape, {800, 500}},
+      {{2048, 1536}, ScreenShape::Landscape, {2048, 1536}},
+      {{1280, 1024}, ScreenShape::Landscape, {1280, 960}},
+      {{960, 1080}, ScreenShape::Landscape, {960, 720}},
+      {{5120, 1440}, ScreenShape::Landscape, {3600, 1440}},
+      {{1, 1}, ScreenShape::Landscape, {1, 1}},
       {{800, 1280}, ScreenShape::Any, {800, 1280}},
       {{5000, 1}, ScreenShape::Portrait, {1, 1}},
   };
