@@ -107,8 +107,9 @@ void World::Doom(Scene& scene) {
 }
 
 void World::DestroyDoomed() {
-  while (std::exchange(anyDoomed, false)) {
-    RetireDoomed();
+  while (anyDoomed) {
+    // Work that is dropped may doom more as it unwinds, and nothing is freed unretired.
+    while (std::exchange(anyDoomed, false)) RetireDoomed();
     FreeDoomed();
   }
 }
@@ -125,6 +126,10 @@ void World::RetireDoomed() {
       again = true;
     }
   }
+  // Another's OnDestroy may have given one of them new work.
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    if (components[i]->_isRetired) components[i]->StopAllWork();
+  }
   for (std::size_t i = 0; i < objects.size(); ++i) {
     if (objects[i]->IsDoomed()) objects[i]->StopAllWork();
   }
@@ -134,7 +139,6 @@ void World::FreeDoomed() {
   std::vector<Component*> deadComponents;
   for (Component* component : components) {
     if (!component->_isRetired) continue;
-    component->StopAllWork();
     component->EndLife();
     deadComponents.push_back(component);
   }

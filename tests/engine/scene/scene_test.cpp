@@ -1,6 +1,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/async/waits.h"
 #include "engine/scene/template.h"
 #include "engine/tween/tween.h"
 #include "tests/support/engine_test.h"
@@ -63,6 +64,25 @@ TEST_F(SceneTest, AComponentWaitsUntilAllAboveItIsActive) {
   parent.SetActive(true);
   Step();
   EXPECT_THAT(TakeDiary(), ElementsAre("child started", "child disabled", "child enabled"));
+}
+
+Task<> KeepWhileRunning(Ref<SceneObject> kept) {
+  const std::unique_ptr<SceneObject, void (*)(SceneObject*)> guard(
+      kept.Get(), [](SceneObject* object) { object->Destroy(); });
+  co_await Seconds(100);
+}
+
+TEST_F(SceneTest, WhatADroppedTaskDestroysHearsOfItsEndToo) {
+  Scene& scene = Open();
+  SceneObject& kept = scene.AddObject("kept");
+  kept.Add<Diarist>();
+  SceneObject& keeper = scene.AddObject("keeper");
+  keeper.Run(KeepWhileRunning(kept));
+  Step();
+  TakeDiary();
+  keeper.Destroy();
+  Step();
+  EXPECT_THAT(TakeDiary(), ElementsAre("kept disabled", "kept destroyed"));
 }
 
 TEST_F(SceneTest, ARefDiesAtTheFramesPointOfDestructionAndThenThrows) {
