@@ -11,6 +11,7 @@
 #include "menu/rate_us/rate_us.h"
 #include "parents/gate/parental_gate_math.h"
 #include "parents/shelf_data/shelf_data.h"
+#include "platform/base/log.h"
 #include "services/alerts/alert_window.h"
 #include "services/reminders/notification_controller.h"
 #include "services/update/update_app_scope.h"
@@ -47,7 +48,9 @@ void BindSeams() {
   TheStartUpServices().AddShelfData = [](SceneObject& object) { object.Add<ShelfData>(); };
   TheStartUpServices().AddRateUs = [](SceneObject& object) { object.Add<RateUs>(); };
   TheGameReports().IncreamentRateScore = [](int increment) {
-    if (RateUs::instance) RateUs::instance->IncreamentScore(increment);
+    if (!RateUs::instance) return;
+    Log::Info("Incrementing");
+    RateUs::instance->IncreamentScore(increment);
   };
   TheStartUpServices().AddNotificationController = AddReminders;
   TheStartUpServices().ValidateAppVersionAsync = ValidateAppVersion;

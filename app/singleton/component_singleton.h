@@ -21,6 +21,10 @@ class ComponentSingleton : public Component {
     return s_instance.Get();
   }
 
+  static bool IsAwakened() { return s_isAwakened; }
+  static bool IsStarted() { return s_isStarted; }
+  static bool IsDestroyed() { return s_isDestroyed; }
+
   static T* FindExistingInstance() { return FindFirst<T>(); }
 
   static T& CreateNewInstance() {

@@ -64,6 +64,7 @@ Routine ScreenTransition::FadeOut(float duration) {
 Routine ScreenTransition::FadeTo(float alpha, float duration) {
   SetEnabled(true);
   co_await Tween::Fade(Overlay(), alpha, duration / 2);
+  co_await Seconds(duration / 2);
 }
 
 }  // namespace Korrelo::Lumeta

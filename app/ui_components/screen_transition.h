@@ -23,7 +23,7 @@ class ScreenTransition : public Component {
   Color originColor;
 
   static void SetMode(bool automatic) { AutoMode = automatic; }
-  // Each takes half the duration. Without a colour the cover is white.
+  // Each fades for half the duration and holds for the rest. Without a colour the cover is white.
   void ShowBlindsRoutine(float duration, std::optional<Color> color = {});
   void HideBlindsRoutine(float duration);
   // Whether the cover takes touches. Component::SetEnabled is another matter.

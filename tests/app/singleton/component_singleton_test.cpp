@@ -40,8 +40,10 @@ TEST_F(SingleInstance, ItIsMadeOnFirstUseButNotAgainOnceDestroyed) {
   EXPECT_EQ(Host::Instance(), host);
   EXPECT_EQ(host->Object().Name(), "__Host (Singleton)");
 
+  EXPECT_TRUE(Host::IsAwakened() && Host::IsStarted() && !Host::IsDestroyed());
   host->Object().Destroy();
   Step();
+  EXPECT_TRUE(Host::IsDestroyed());
   EXPECT_EQ(Host::Instance(), nullptr);
   EXPECT_THAT(hooks, ElementsAre("awakened", "started", "destroyed"));
 }

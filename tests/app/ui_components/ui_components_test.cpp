@@ -61,7 +61,7 @@ TEST_F(UiComponents, AMoverGoesAlongOneAxisOnly) {
 
 TEST_F(UiComponents, TheBlindsCloseInTheirColourAndOpenByThemselvesOrOnRequest) {
   int covered = 0;
-  ScreenTransition::OnFadeOut.Subscribe(*canvas, [&] { ++covered; });
+  ScreenTransition::OnFadeOut.Subscribe(Scenes::Kept(), [&] { ++covered; });
   ScreenTransition::SetMode(false);
   ScreenTransition::Instance().ShowBlindsRoutine(1, kBlack);
   auto& cover = ObjectNamed("[=ScreenTransition= Controller]/Image").Require<Image>();
@@ -73,12 +73,19 @@ TEST_F(UiComponents, TheBlindsCloseInTheirColourAndOpenByThemselvesOrOnRequest) 
 
   Open();
   ScreenTransition::Instance().HideBlindsRoutine(1);
-  Advance(600ms);
+  Advance(900ms);
+  EXPECT_EQ(cover.Alpha(), 0);
+  EXPECT_TRUE(cover.raycastTarget);
+  Advance(200ms);
   EXPECT_FALSE(cover.raycastTarget);
 
   ScreenTransition::SetMode(true);
   ScreenTransition::Instance().ShowBlindsRoutine(1);
-  Advance(1100ms);
+  Advance(900ms);
+  EXPECT_EQ(cover.GetColor(), kWhite);
+  EXPECT_EQ(covered, 1);
+  Advance(1200ms);
+  EXPECT_EQ(covered, 2);
   EXPECT_EQ(cover.GetColor(), kWhite.WithAlpha(0));
   EXPECT_FALSE(cover.raycastTarget);
 }
