@@ -33,17 +33,17 @@ void RunFrameLoop() {
   Stopwatch::time_point previous = Stopwatch::now();
   Stopwatch::time_point due = previous;
   while (!IsOver()) {
+    const Stopwatch::time_point now = Stopwatch::now();
+    Engine::RunFrame(std::chrono::duration<float>(now - previous).count(),
+                     window.IsMinimised() ? Engine::Drawing::Skip : Engine::Drawing::Draw);
+    previous = now;
+
     const int rate =
         window.IsMinimised() ? kMinimisedFrameRate : std::max(Application::TargetFrameRate(), 1);
     // Counted from when the last frame was due, so that oversleeping does not add up; but frames
     // that were missed are not made up for.
     due = std::max(due + Stopwatch::duration(std::chrono::seconds(1)) / rate, Stopwatch::now());
     std::this_thread::sleep_until(due);
-
-    const Stopwatch::time_point now = Stopwatch::now();
-    Engine::RunFrame(std::chrono::duration<float>(now - previous).count(),
-                     window.IsMinimised() ? Engine::Drawing::Skip : Engine::Drawing::Draw);
-    previous = now;
   }
 }
 

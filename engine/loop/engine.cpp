@@ -16,6 +16,7 @@
 #include "engine/skeleton/skeletons.h"
 #include "engine/tween/playback.h"
 #include "engine/ui/layout.h"
+#include "platform/base/heap.h"
 #include "platform/device/clock.h"
 #include "platform/device/device.h"
 #include "platform/device/preferences.h"
@@ -82,7 +83,11 @@ void RunFrame(float realDelta, Drawing drawing) {
 
   const bool draws = drawing == Drawing::Draw && !TheDevice().window->IsMinimised();
   if (draws) Rendering::DrawFrame();
-  if (Scenes::IsLoading() && (!draws || Rendering::ArePicturesReady())) Scenes::MarkReady();
+  if (Scenes::IsLoading() && (!draws || Rendering::ArePicturesReady())) {
+    // The screen is still covered, and what the load needed only for itself has been freed.
+    if (draws) Heap::Trim();
+    Scenes::MarkReady();
+  }
 
   Fiber::RunPhase(Phase::EndOfFrame);
 }

@@ -1,7 +1,6 @@
 #include "platform/desktop/sdl_surface.h"
 
 #include <SDL.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -9,6 +8,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/base/heap.h"
 #include "platform/base/log.h"
 
 namespace Korrelo {
@@ -46,14 +46,6 @@ bool IsLargeAndOneToOne(std::span<const Vertex> quad, IVec2 size) {
   return std::ranges::all_of(quad, [&](const Vertex& corner) {
     return Distance(topLeft(corner), topLeft(quad[0])) < 0.75f;
   });
-}
-
-// Once it has seen a large block freed, the C library serves such blocks from its heaps, where the
-// pictures of scenes long gone would stay resident. A fixed threshold ends that.
-void ReturnLargeBlocksToTheSystem() {
-#ifdef M_MMAP_THRESHOLD
-  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
 }
 
 template <class T>
@@ -96,7 +88,7 @@ struct SdlSurface::UploadedTexture : SurfaceTexture {
 SdlSurface::SdlSurface(const char* drivers, const char* title, IVec2 size,
                        std::uint32_t windowFlags)
     : _video(std::make_shared<Video>()), _size(size) {
-  ReturnLargeBlocksToTheSystem();
+  Heap::UseHugePages();
   if (drivers) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());

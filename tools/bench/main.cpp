@@ -1,80 +1,44 @@
-// lumeta-bench: what a frame and a load cost, in real time. Build the release preset for it.
-//
-//   frame/Crowd   should stay under 1 ms
-//   step/*        should stay under 0.2 ms, which is 5,000 frames a second under the driver
+// lumeta-bench: what the app costs, in real time. Build the release preset for it, and see
+// docs/performance.md.
 
-#include <benchmark/benchmark.h>
+#include <CLI/CLI.hpp>
 
-#include "engine/core/random.h"
-#include "engine/render/camera.h"
-#include "engine/render/sprite_renderer.h"
-#include "engine/scene/scenes.h"
-#include "engine/tween/tween.h"
-#include "gameplay/characters/friends.h"
-#include "launcher/game_table.h"
-#include "tools/bench/stage.h"
+#include "platform/base/faults.h"
+#include "platform/base/log.h"
+#include "tools/bench/cases.h"
+#include "tools/bench/probes.h"
+#include "tools/bench/report.h"
 
-namespace Korrelo::Lumeta {
-namespace {
-
-// Long enough for a game's items to come in and its first hint to show.
-constexpr int kFrames = 900;
-// A second load would find its files already read.
-constexpr int kLoads = 1;
-
-// 1,000 sprites, 200 of them tweening, and 10 skeletons.
-void BuildCrowd(Scene& scene) {
-  const auto anywhere = [] { return Vec2{Random::Range(-9.0f, 9.0f), Random::Range(-5.0f, 5.0f)}; };
-  scene.AddObject("Camera").Add<Camera>();
-  for (int i = 0; i < 1000; ++i) {
-    SceneObject& apple = scene.AddObject("apple", anywhere());
-    apple.Add<SpriteRenderer>("garden/apple", /*order=*/i % 10);
-    if (i < 200) apple.Run(Tween::Move(apple, anywhere(), 2).Looped(kForever, Loop::Yoyo));
-  }
-  for (int i = 0; i < 10; ++i) AddFriend(scene, kFriends[i % kFriends.size()], anywhere());
-}
-
-void MeasureLoad(benchmark::State& state, Stage* stage, const std::string& scene) {
-  for (auto _ : state) {
-    state.PauseTiming();
-    stage->Show("Empty");
-    state.ResumeTiming();
-    stage->Show(scene);
-  }
-}
-
-void MeasureFrames(benchmark::State& state, Stage* stage, const std::string& scene,
-                   void (Stage::*frame)()) {
-  stage->Show(scene);
-  for (auto _ : state) (stage->*frame)();
-}
-
-void AddCases(Stage& stage, const std::string& scene) {
-  const auto add = [&](const std::string& kind, int iterations, auto measure, auto... more) {
-    benchmark::RegisterBenchmark((kind + scene).c_str(), measure, &stage, scene, more...)
-        ->Iterations(iterations)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
-  };
-  add("load/", kLoads, MeasureLoad);
-  add("frame/", kFrames, MeasureFrames, &Stage::DrawFrame);
-  add("step/", kFrames, MeasureFrames, &Stage::StepFrame);
-}
-
-}  // namespace
-}  // namespace Korrelo::Lumeta
-
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   using namespace Korrelo::Lumeta;
 
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+  CLI::App command("Measures the app. Without a command, times each scene without a display.");
+  command.allow_extras();
+  bool details = false;
+  auto* report = command.add_subcommand("report", "Prints every goal and what is measured");
+  report->add_flag("--details", details, "Adds a table of every scene");
 
-  Stage stage;
-  Korrelo::Scenes::Register("Crowd", BuildCrowd);
-  for (const char* scene : {"Crowd", "Garden", "MainMenu"}) AddCases(stage, scene);
-  for (const GameScene& game : GameScenes()) AddCases(stage, game.name);
+  // The parts of the report, each of which needs a fresh process.
+  std::string scene;
+  std::vector<std::string> games = AllGames();
+  command.add_subcommand("start", "The first picture")->callback(ProbeStart);
+  command.add_subcommand("engine", "Frames before the GPU's share")->callback(ProbeEngine);
+  command.add_subcommand("load", "A scene's first load")
+      ->callback([&] { ProbeLoad(scene); })
+      ->add_option("scene", scene)
+      ->required();
+  command.add_subcommand("rounds", "Memory and processor time in play")
+      ->callback([&] { ProbeRounds(games); })
+      ->add_option("games", games);
+  command.add_subcommand("frames", "The longest frames in play")
+      ->callback([&] { ProbeFrames(games); })
+      ->add_option("games", games);
+  CLI11_PARSE(command, argc, argv);
 
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  if (command.get_subcommands().empty()) return RunCases(argc, argv);
+  if (*report) PrintReport(details);
+  return Korrelo::FaultCount() == 0 ? 0 : 1;
+} catch (const std::runtime_error& error) {
+  Korrelo::Log::Error("{}", error.what());
+  return 1;
 }

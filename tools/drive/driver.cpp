@@ -28,7 +28,7 @@ Driver::~Driver() { Quit(); }
 void Driver::Step(int frames) {
   for (int frame = 0; frame < frames && !_hasQuit; ++frame) {
     _clock.Advance(kFrame);
-    Engine::RunFrame(kFrame.count(), Engine::Drawing::Skip);
+    _runFrame ? _runFrame() : Engine::RunFrame(kFrame.count(), Engine::Drawing::Skip);
     Workers::WaitUntilIdle();
     _device->services.GetThread().CatchUp();
     WaitForNetwork();

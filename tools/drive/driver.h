@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,8 @@ class Driver {
   // How long a request may take, in real time, before it counts as stalled. With none, frames
   // never wait for the network.
   void SetNetworkPatience(std::chrono::milliseconds patience) { _patience = patience; }
+  // From now on this runs the engine's frame, for whoever wants it drawn or timed.
+  void SetFrameRunner(std::function<void()> runFrame) { _runFrame = std::move(runFrame); }
 
   // As a closed window does. The device stays, to be asked what the run left behind.
   void Quit();
@@ -48,6 +51,7 @@ class Driver {
   VirtualClock _clock;
   HeadlessWindow _window;
   std::unique_ptr<DesktopDevice> _device;
+  std::function<void()> _runFrame;
   std::chrono::milliseconds _patience{2000};
   bool _isNetworkStalled = false;
   bool _hasQuit = false;

@@ -1,0 +1,14 @@
+#pragma once
+
+// How the process gets its memory from the system. Pictures are megabytes each, and touching fresh
+// memory one small page at a time can take longer than drawing them.
+namespace Korrelo::Heap {
+
+// From now on every thread allocates from one reserve of huge pages, where the system has them.
+// Only what is used of it becomes resident.
+void UseHugePages();
+// Hands back what has been freed, which otherwise stays resident to be used again. It takes a few
+// milliseconds.
+void Trim();
+
+}  // namespace Korrelo::Heap
