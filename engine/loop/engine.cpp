@@ -16,7 +16,6 @@
 #include "engine/skeleton/skeletons.h"
 #include "engine/tween/playback.h"
 #include "engine/ui/layout.h"
-#include "platform/base/heap.h"
 #include "platform/device/clock.h"
 #include "platform/device/device.h"
 #include "platform/device/preferences.h"
@@ -84,8 +83,7 @@ void RunFrame(float realDelta, Drawing drawing) {
   const bool draws = drawing == Drawing::Draw && !TheDevice().window->IsMinimised();
   if (draws) Rendering::DrawFrame();
   if (Scenes::IsLoading() && (!draws || Rendering::ArePicturesReady())) {
-    // The screen is still covered, and what the load needed only for itself has been freed.
-    if (draws) Heap::Trim();
+    if (draws) Rendering::TidyAfterLoad();
     Scenes::MarkReady();
   }
 

@@ -90,6 +90,13 @@ std::shared_ptr<Picture> Picture::InLook(Look look) {
 
 void Picture::Measure() {
   if (std::exchange(_measured, true)) return;
+  // Where frames are drawn, a worker will parse the whole file and find what is wrong with it.
+  const bool mayPeek = TheCache().frame > 0 && _source.id.empty();
+  if (const auto peeked = mayPeek ? SvgFile::Peek(_source.path) : std::nullopt) {
+    _source.box = {{0, 0}, peeked->size};
+    _pivot = peeked->pivot.value_or(_source.box.Center());
+    return;
+  }
   const SvgFile* file = nullptr;
   try {
     file = &SvgFile::Open(_source.path);

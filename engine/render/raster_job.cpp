@@ -19,10 +19,13 @@ int startedCount = 0;
 class Workers {
  public:
   Workers() {
-    const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 3u);
+    const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
     for (unsigned i = 0; i < count; ++i) {
       _threads.emplace_back([this](std::stop_token stop) {
-        while (const auto job = Take(stop)) job->Finish();
+        while (const auto job = Take(stop)) {
+          job->Finish();
+          if (IsQueueEmpty()) SvgFile::Close();
+        }
       });
     }
   }
@@ -34,6 +37,11 @@ class Workers {
   }
 
  private:
+  bool IsQueueEmpty() {
+    const std::lock_guard lock(_mutex);
+    return _queue.empty();
+  }
+
   std::shared_ptr<RasterJob> Take(std::stop_token stop) {
     std::unique_lock lock(_mutex);
     while (_added.wait(lock, stop, [&] { return !_queue.empty(); }) && !stop.stop_requested()) {

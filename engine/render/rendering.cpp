@@ -7,7 +7,9 @@
 #include "engine/render/drawable.h"
 #include "engine/render/painter.h"
 #include "engine/render/picture.h"
+#include "engine/render/svg_file.h"
 #include "engine/scene/scenes.h"
+#include "platform/base/heap.h"
 #include "platform/device/device.h"
 #include "platform/device/window.h"
 
@@ -110,6 +112,11 @@ bool ArePicturesReady() { return !Picture::IsAnyUnderWay(); }
 Texture Capture() { return Texture(TheStage().Draw(Painter::Quality::Exact).ReadPixels()); }
 
 void ReleaseUnused() { TheStage().ReleaseUnused(); }
+
+void TidyAfterLoad() {
+  SvgFile::Close();
+  Heap::Trim();
+}
 
 Statistics GetStatistics() { return {RasterJob::StartedCount(), Picture::RasterBytes()}; }
 

@@ -16,6 +16,8 @@ Texture Capture();
 
 // Frees, at the next drawing, the pixels of every picture that is then neither shown nor prepared.
 void ReleaseUnused();
+// Gives the system back the memory that only a load needed. It takes a few milliseconds.
+void TidyAfterLoad();
 
 struct Statistics {
   // How often a picture has been rasterised in this run.

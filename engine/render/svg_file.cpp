@@ -6,6 +6,7 @@
 
 #include "engine/render/bitmaps.h"
 #include "engine/render/svg_text.h"
+#include "platform/base/assets.h"
 
 namespace Korrelo {
 namespace {
@@ -27,12 +28,47 @@ void ThrowIfSet(GError* error) {
   throw std::runtime_error(message.substr(0, message.find('\n')));
 }
 
+// The first two numbers of an attribute's value.
+std::optional<Vec2> PointIn(std::string_view tag, std::string_view attribute) {
+  const std::string value(SvgText::Attribute(tag, attribute));
+  char* rest = nullptr;
+  const double x = g_ascii_strtod(value.c_str(), &rest);
+  if (rest == value.c_str()) return std::nullopt;
+  return Vec2(x, g_ascii_strtod(rest + (*rest == ','), nullptr));
+}
+
+// It is written in the shapes' coordinates, which begin at the view box's corner.
+std::optional<Vec2> PivotIn(std::string_view text, std::string_view id) {
+  const std::optional<Vec2> pivot = PointIn(SvgText::OpeningTag(text, id), "data-pivot");
+  if (!pivot) return std::nullopt;
+  return *pivot - PointIn(SvgText::OpeningTag(text, ""), "viewBox").value_or(Vec2{});
+}
+
+// 0 for one that is missing or has a unit.
+float LengthIn(std::string_view tag, std::string_view attribute) {
+  const std::string value(SvgText::Attribute(tag, attribute));
+  char* unit = nullptr;
+  const double length = g_ascii_strtod(value.c_str(), &unit);
+  return *unit ? 0 : static_cast<float>(length);
+}
+
+thread_local std::optional<SvgFile> lastOpened;
+
 }  // namespace
 
 const SvgFile& SvgFile::Open(const std::string& path) {
-  thread_local std::optional<SvgFile> last;
-  if (!last || last->_path != path) last.emplace(path);
-  return *last;
+  if (!lastOpened || lastOpened->_path != path) lastOpened.emplace(path);
+  return *lastOpened;
+}
+
+void SvgFile::Close() { lastOpened.reset(); }
+
+std::optional<SvgFile::Frame> SvgFile::Peek(const std::string& path) {
+  const std::string text = Assets::Read(path + ".svg").value_or("");
+  const std::string_view root = SvgText::OpeningTag(text, "");
+  const Vec2 size{LengthIn(root, "width"), LengthIn(root, "height")};
+  if (size.x <= 0 || size.y <= 0) return std::nullopt;
+  return Frame{size, PivotIn(text, "")};
 }
 
 SvgFile::SvgFile(const std::string& path)
@@ -78,19 +114,7 @@ Rect SvgFile::BoxOf(const std::string& id) const {
   return {corner, corner + Vec2(drawn.size) * step};
 }
 
-std::optional<Vec2> SvgFile::PivotOf(const std::string& id) const {
-  const std::string value(SvgText::Attribute(SvgText::OpeningTag(_text, id), "data-pivot"));
-  char* rest = nullptr;
-  const double x = g_ascii_strtod(value.c_str(), &rest);
-  if (rest == value.c_str()) return std::nullopt;
-  // It is written in the shapes' coordinates, which begin at the view box's corner.
-  gboolean hasViewBox = false;
-  RsvgRectangle viewBox{};
-  rsvg_handle_get_intrinsic_dimensions(_handle.get(), nullptr, nullptr, nullptr, nullptr,
-                                       &hasViewBox, &viewBox);
-  const Vec2 corner = hasViewBox ? Vec2(viewBox.x, viewBox.y) : Vec2{};
-  return Vec2(x, g_ascii_strtod(rest + (*rest == ','), nullptr)) - corner;
-}
+std::optional<Vec2> SvgFile::PivotOf(const std::string& id) const { return PivotIn(_text, id); }
 
 Bitmap SvgFile::Render(const std::string& id, const Rect& box, IVec2 size) const {
   Bitmap bitmap = Bitmaps::Blank(size);

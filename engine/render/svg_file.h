@@ -18,6 +18,16 @@ class SvgFile {
   // By its path without the extension. A parsed file is large, so each thread keeps only its last;
   // the result is good until that thread opens another.
   static const SvgFile& Open(const std::string& path);
+  // Frees this thread's last.
+  static void Close();
+
+  struct Frame {
+    Vec2 size;
+    std::optional<Vec2> pivot;
+  };
+  // What the root's tag says, for a hundredth of the cost of parsing; the rest may still be broken.
+  // Nothing unless the file is there and gives its size in plain numbers.
+  static std::optional<Frame> Peek(const std::string& path);
 
   explicit SvgFile(const std::string& path);
 
