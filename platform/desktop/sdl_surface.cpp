@@ -10,12 +10,15 @@
 
 #include "platform/base/heap.h"
 #include "platform/base/log.h"
+#include "platform/desktop/patches.h"
 
 namespace Korrelo {
 namespace {
 
 constexpr Color kBars = Color::Hex(0x3D2C3E);
 constexpr int kLargePicturePixels = 250'000;
+// For a smaller picture, a second call to the driver costs more than its patches save.
+constexpr int kLeastPatchedPixels = 10'000;
 
 Uint8 ToByte(float channel) {
   return static_cast<Uint8>(std::clamp(channel, 0.f, 1.f) * 255 + .5f);
@@ -45,6 +48,18 @@ bool IsLargeAndOneToOne(std::span<const Vertex> quad, IVec2 size) {
   };
   return std::ranges::all_of(quad, [&](const Vertex& corner) {
     return Distance(topLeft(corner), topLeft(quad[0])) < 0.75f;
+  });
+}
+
+// Whether this shows a whole texture, not turned and not faded. Only then do its patches meet
+// without cracks.
+bool IsWholeAndUpright(std::span<const Vertex> quad) {
+  if (quad.size() != 4) return false;
+  constexpr std::array<Vec2, 4> kCorners{{{0, 1}, {1, 1}, {1, 0}, {0, 0}}};
+  return std::ranges::equal(quad, kCorners, [&](const Vertex& corner, Vec2 uv) {
+    const Vec2 place{quad[uv.x == 0 ? 3 : 1].position.x, quad[uv.y == 0 ? 3 : 1].position.y};
+    return corner.uv == uv && corner.position == place && corner.color == quad[0].color &&
+           corner.color.a >= 1;
   });
 }
 
@@ -82,6 +97,7 @@ struct SdlSurface::UploadedTexture : SurfaceTexture {
   std::weak_ptr<Video> video;
   SDL_Texture* texture = nullptr;
   IVec2 size;
+  Patches patches;
   bool opaque = false;
 };
 
@@ -138,7 +154,9 @@ std::unique_ptr<SurfaceTexture> SdlSurface::Upload(const Bitmap& bitmap) {
     return uploaded;
   }
   SDL_UpdateTexture(uploaded->texture, nullptr, bitmap.pixels.data(), bitmap.size.x * 4);
-  uploaded->opaque = std::ranges::all_of(bitmap.pixels, [](auto p) { return p >> 24 == 0xFF; });
+  uploaded->patches = Patches::Of(bitmap);
+  // A cell that touches both an opaque and a clear one is blended.
+  uploaded->opaque = uploaded->patches.blended.empty() && !uploaded->patches.opaque.empty();
   return uploaded;
 }
 
@@ -194,7 +212,35 @@ void SdlSurface::DrawTriangles(const SurfaceTexture* texture, std::span<const Ve
   }
   if (uploaded) SetFiltered(uploaded->texture, !isOnGrid);
 
-  bool opaque = !uploaded || uploaded->opaque;
+  if (uploaded && uploaded->size.x * uploaded->size.y >= kLeastPatchedPixels &&
+      IsWholeAndUpright(vertices)) {
+    DrawPatches(*uploaded, vertices, /*opaque=*/true);
+    DrawPatches(*uploaded, vertices, /*opaque=*/false);
+  } else {
+    Submit(uploaded ? uploaded->texture : nullptr, !uploaded || uploaded->opaque, vertices, indices);
+  }
+}
+
+void SdlSurface::DrawPatches(const UploadedTexture& uploaded, std::span<const Vertex> quad,
+                             bool opaque) {
+  const Vec2 topLeft = quad[3].position;
+  const Vec2 extent = quad[1].position - topLeft;
+  _patchVertices.clear();
+  _patchIndices.clear();
+  for (const Rect& patch : opaque ? uploaded.patches.opaque : uploaded.patches.blended) {
+    const int first = static_cast<int>(_patchVertices.size());
+    for (const Vec2& pixel :
+         {patch.min, Vec2(patch.max.x, patch.min.y), patch.max, Vec2(patch.min.x, patch.max.y)}) {
+      const Vec2 uv = pixel / Vec2(uploaded.size);
+      _patchVertices.push_back({topLeft + uv * extent, quad[0].color, uv});
+    }
+    for (const int corner : {0, 1, 2, 0, 2, 3}) _patchIndices.push_back(first + corner);
+  }
+  if (!_patchIndices.empty()) Submit(uploaded.texture, opaque, _patchVertices, _patchIndices);
+}
+
+void SdlSurface::Submit(SDL_Texture* texture, bool opaque, std::span<const Vertex> vertices,
+                        std::span<const int> indices) {
   _colors.clear();
   for (const Vertex& vertex : vertices) {
     const float alpha = std::clamp(vertex.color.a, 0.f, 1.f);
@@ -203,12 +249,12 @@ void SdlSurface::DrawTriangles(const SurfaceTexture* texture, std::span<const Ve
   }
 
   const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend();
-  if (uploaded) {
-    SDL_SetTextureBlendMode(uploaded->texture, blend);
+  if (texture) {
+    SDL_SetTextureBlendMode(texture, blend);
   } else {
     SDL_SetRenderDrawBlendMode(Renderer(), blend);
   }
-  SDL_RenderGeometryRaw(Renderer(), uploaded ? uploaded->texture : nullptr, &vertices[0].position.x,
+  SDL_RenderGeometryRaw(Renderer(), texture, &vertices[0].position.x,
                         sizeof(Vertex), reinterpret_cast<const SDL_Color*>(_colors.data()),
                         sizeof(SDL_Color), &vertices[0].uv.x, sizeof(Vertex),
                         static_cast<int>(vertices.size()), indices.data(),
