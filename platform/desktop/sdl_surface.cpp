@@ -217,7 +217,8 @@ void SdlSurface::DrawTriangles(const SurfaceTexture* texture, std::span<const Ve
     DrawPatches(*uploaded, vertices, /*opaque=*/true);
     DrawPatches(*uploaded, vertices, /*opaque=*/false);
   } else {
-    Submit(uploaded ? uploaded->texture : nullptr, !uploaded || uploaded->opaque, vertices, indices);
+    Submit(uploaded ? uploaded->texture : nullptr, !uploaded || uploaded->opaque, vertices,
+           indices);
   }
 }
 
@@ -254,11 +255,10 @@ void SdlSurface::Submit(SDL_Texture* texture, bool opaque, std::span<const Verte
   } else {
     SDL_SetRenderDrawBlendMode(Renderer(), blend);
   }
-  SDL_RenderGeometryRaw(Renderer(), texture, &vertices[0].position.x,
-                        sizeof(Vertex), reinterpret_cast<const SDL_Color*>(_colors.data()),
-                        sizeof(SDL_Color), &vertices[0].uv.x, sizeof(Vertex),
-                        static_cast<int>(vertices.size()), indices.data(),
-                        static_cast<int>(indices.size()), sizeof(int));
+  SDL_RenderGeometryRaw(Renderer(), texture, &vertices[0].position.x, sizeof(Vertex),
+                        reinterpret_cast<const SDL_Color*>(_colors.data()), sizeof(SDL_Color),
+                        &vertices[0].uv.x, sizeof(Vertex), static_cast<int>(vertices.size()),
+                        indices.data(), static_cast<int>(indices.size()), sizeof(int));
 }
 
 Bitmap SdlSurface::ReadPixels() {

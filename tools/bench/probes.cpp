@@ -58,9 +58,8 @@ std::vector<std::string> AllGames() {
 void ProbeStart() {
   const DataFolder data;
   RegisterScenes();
-  RunInWindow({.screen = kSmallScreen, .locale = "en-US", .dataDir = data.Path()}, [] {
-    Scenes::Kept().AddObject("Stopwatch").Run(QuitAfterFirstPicture());
-  });
+  RunInWindow({.screen = kSmallScreen, .locale = "en-US", .dataDir = data.Path()},
+              [] { Scenes::Kept().AddObject("Stopwatch").Run(QuitAfterFirstPicture()); });
 }
 
 void ProbeLoad(const std::string& scene) {
