@@ -52,7 +52,7 @@ std::optional<std::string> AppStorage::LoadJSON(AppSection section, std::string_
   if (!MayLoad(fileName)) return std::nullopt;
   const std::string path = GetPath(section, fileName, ".json");
   std::optional<std::string> text = Disk().Read(path);
-  if (!text) Log::Error("NO such a file: {}", path);
+  if (!text) Log::Info("NO such a file: {}", path);
   return text;
 }
 

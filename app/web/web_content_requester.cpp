@@ -6,6 +6,14 @@
 #include "platform/base/log.h"
 
 namespace Korrelo::Lumeta {
+namespace {
+
+// Playing offline is ordinary, and then every request fails.
+void LogFailure(std::string_view line) {
+  Log::Write(Net::IsOnline() ? Log::Level::Error : Log::Level::Info, line);
+}
+
+}  // namespace
 
 void WebContentRequester::SendRequest(std::string url) { Run(GetRequest(std::move(url))); }
 
@@ -26,8 +34,8 @@ Task<> WebContentRequester::GetRequest(std::string url) {
     _onRequestSuccess.Raise(response.body);
   } else {
     const bool wasAnswered = response.result == HttpResponse::Result::ProtocolError;
-    Log::Error("{}: {}: {}", LastSegment(url), wasAnswered ? "HTTP Error" : "Error",
-               response.error);
+    LogFailure(fmt::format("{}: {}: {}", LastSegment(url), wasAnswered ? "HTTP Error" : "Error",
+               response.error));
     _onRequestFail.Raise();
   }
 }
@@ -35,7 +43,7 @@ Task<> WebContentRequester::GetRequest(std::string url) {
 Task<> WebContentRequester::GetTextureRequest(std::string url) {
   HttpResponse response = co_await Net::Send(HttpRequest::Get(url));
   if (!response.Succeeded()) {
-    Log::Error("{}", response.error);
+    LogFailure(response.error);
     co_return;
   }
   const Texture texture =
@@ -55,7 +63,7 @@ Task<> WebContentRequester::PostRequest(std::string url, std::string postData) {
     Log::Info("POST response: {}", response.body);
     _onRequestSuccess.Raise(response.body);
   } else {
-    Log::Error("{}", response.error);
+    LogFailure(response.error);
     _onRequestFail.Raise();
   }
 }
