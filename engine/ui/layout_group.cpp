@@ -20,7 +20,7 @@ void LayoutGroup::Gather(Axis axis) {
 }
 
 void LayoutGroup::AddSettings(Fingerprint& print) const {
-  print.Add(padding, childAlignment);
+  print.Add(padding, childAlignment, mirrored);
   for (const auto& child : Object().Children()) {
     if (child->IsActive()) print.Add(child.get());
   }
@@ -42,6 +42,11 @@ float LayoutGroup::Room(Axis axis) const { return GetRect().Size()[axis] - paddi
 float LayoutGroup::AlignedStart(Axis axis, float length) const {
   return (axis == kAxisX ? padding.left : padding.top) +
          (Room(axis) - length) * ShareBefore(childAlignment, axis);
+}
+
+void LayoutGroup::Put(UiRect& child, Axis axis, float start, float length) const {
+  if (mirrored && axis == kAxisX) start = GetRect().Width() - start - length;
+  child.FitSpan(axis, start, length);
 }
 
 Extent LinearLayout::ExtentOf(UiRect& child, Axis axis) const {
@@ -84,10 +89,8 @@ void LinearLayout::ArrangeAlong(Axis axis) {
   const float spare = total.flexible > 0 ? std::max(0.0f, room - total.preferred) : 0;
   const float share = spare > 0 ? spare / total.flexible : 0;
 
-  std::vector<UiRect*> members = Members();
-  if (reversed) std::ranges::reverse(members);
   float start = AlignedStart(axis, total.min + wanted * granted + spare);
-  for (UiRect* child : members) {
+  for (UiRect* child : Members()) {
     const Extent extent = ExtentOf(*child, axis);
     const float length = Lerp(extent.min, extent.preferred, granted) + extent.flexible * share;
     PutInCell(*child, axis, start, length);
@@ -107,13 +110,13 @@ void LinearLayout::ArrangeAcross(Axis axis) {
 
 void LinearLayout::PutInCell(UiRect& child, Axis axis, float start, float length) const {
   const float own = Controls(axis) ? length : child.Size()[axis];
-  child.FitSpan(axis, start + (length - own) * ShareBefore(childAlignment, axis), own);
+  Put(child, axis, start + (length - own) * ShareBefore(childAlignment, axis), own);
 }
 
 void LinearLayout::AddSettings(Fingerprint& print) const {
   LayoutGroup::AddSettings(print);
   print.Add(IsVertical(), spacing, controlChildWidth, controlChildHeight, expandChildWidth,
-            expandChildHeight, reversed);
+            expandChildHeight);
 }
 
 int GridLayout::ColumnCount() const {
@@ -150,7 +153,7 @@ void GridLayout::Arrange(Axis axis) {
   const float start = AlignedStart(axis, LengthOf(CellsAlong(axis, count), axis));
   for (int i = 0; i < count; ++i) {
     const int cell = axis == kAxisX ? i % across : i / across;
-    members[i]->FitSpan(axis, start + cell * (cellSize[axis] + spacing[axis]), cellSize[axis]);
+    Put(*members[i], axis, start + cell * (cellSize[axis] + spacing[axis]), cellSize[axis]);
   }
 }
 

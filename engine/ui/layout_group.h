@@ -12,6 +12,8 @@ class LayoutGroup : public LayoutPart {
   Padding padding;
   // Where the children lie when they do not fill the group: an Anchor.
   Vec2 childAlignment = Anchor::kTopLeft;
+  // Left and right change places, in the order, the padding and the alignment alike.
+  bool mirrored = false;
 
   // The two passes of a rebuild: from the leaves up, then from the root down.
   void Gather(Axis axis);
@@ -29,6 +31,8 @@ class LayoutGroup : public LayoutPart {
   float Room(Axis axis) const;
   // From the left or top edge to where something of this length starts.
   float AlignedStart(Axis axis, float length) const;
+  // `start` is from the left or top edge, before mirroring.
+  void Put(UiRect& child, Axis axis, float start, float length) const;
 
  private:
   Extent _measured[2];
@@ -44,8 +48,6 @@ class LinearLayout : public LayoutGroup {
   // Every child takes a share of the spare room, as if it were flexible.
   bool expandChildWidth = false;
   bool expandChildHeight = false;
-  // The last child comes first.
-  bool reversed = false;
 
   virtual bool IsVertical() const = 0;
   void Arrange(Axis axis) override;

@@ -34,7 +34,6 @@ SceneObject& AddQuestionSlot(SceneObject& page, int index) {
   SetUpLine(header.Object().Add<ColumnLayout>(),
             {.padding = Padding::Sides(32, 24), .expandWidth = true});
   RowLayout& row = AddRow(header, "Row", {.spacing = 20, .align = Anchor::kLeft}, {});
-  row.reversed = Localization::IsRightToLeft();
   TextLook look = kHeadingLook;
   look.size = 30;
   ShareWidth(AddHeldLabel(row, "Question", "", look));

@@ -43,7 +43,10 @@ void AddPageRecords(ForParentsController& controller) {
   for (const auto& [objectName, key, build, data] : Pages()) {
     *data = {.Name = Localization::Translate(std::string("parents-") + key),
              .MenuIcon = std::string("for_parents/menu-") + key,
-             .Content = {objectName, build}};
+             .Content = {objectName, [build](SceneObject& page) {
+                           build(page);
+                           FollowReadingDirection(page);
+                         }}};
     controller._pagesData.push_back(data);
   }
   controller._pagesContent = {SharedContent<HomeContent>(), SharedContent<ProductsContent>(),

@@ -49,9 +49,7 @@ struct Row {
 Row AddSettingRow(UiParent grid, const std::string& name, const std::string& icon,
                   std::string term) {
   SceneObject& card = AddCard(grid, name + "Row").Object();
-  auto& row = card.Add<RowLayout>();
-  SetUpLine(row, {.spacing = 16, .padding = Padding::Sides(26, 12), .align = Anchor::kLeft});
-  row.reversed = Localization::IsRightToLeft();
+  SetUpLine(card.Add<RowLayout>(), {.spacing = 16, .padding = Padding::Sides(26, 12), .align = Anchor::kLeft});
   AddIcon(card, "Icon", "for_parents/" + icon, 72);
   TextLook look = kHeadingLook;
   look.size = 30;
@@ -77,8 +75,9 @@ StateButton& AddSwitch(UiParent row, std::string name, SettingsController& setti
   StateButton& button = AddStateButton(row, std::move(name), {108, 62}, 31, kAccent, kOffColor);
   button.GetImage()->touchMargin = 28;
   auto& switcher = button.Object().Add<Switcher>();
+  const float onX = Localization::IsRightToLeft() ? -23 : 23;
   switcher._slider =
-      AddPanel(button, "Knob", kWhite, Place::Centered({23, 0}, {50, 50})).Rounded(25).GetRect();
+      AddPanel(button, "Knob", kWhite, Place::Centered({onX, 0}, {50, 50})).Rounded(25).GetRect();
   button.onClick.Subscribe(settings, [&settings, &switcher, onFlipped] {
     switcher.ChangeState();
     (settings.*onFlipped)();

@@ -105,4 +105,10 @@ void AddFooter(UiParent pageEnd) {
   AddFooterLink(*adjuster._rightContainer, "terms", "parents-terms");
 }
 
+void FollowReadingDirection(SceneObject& page) {
+  for (LayoutGroup* group : page.GetAllInChildren<LayoutGroup>(Search::IncludeInactive)) {
+    group->mirrored = Localization::IsRightToLeft();
+  }
+}
+
 }  // namespace Korrelo::Lumeta::ForParents

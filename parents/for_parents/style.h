@@ -46,5 +46,7 @@ void MakePage(SceneObject& page);
 // The last child of every page, at its very bottom. What is added to it goes above the links.
 LinearLayout& AddPageEnd(SceneObject& page);
 void AddFooter(UiParent pageEnd);
+// Mirrors the layouts of a finished page for a right-to-left language.
+void FollowReadingDirection(SceneObject& page);
 
 }  // namespace Korrelo::Lumeta::ForParents
