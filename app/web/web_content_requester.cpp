@@ -35,7 +35,7 @@ Task<> WebContentRequester::GetRequest(std::string url) {
   } else {
     const bool wasAnswered = response.result == HttpResponse::Result::ProtocolError;
     LogFailure(fmt::format("{}: {}: {}", LastSegment(url), wasAnswered ? "HTTP Error" : "Error",
-               response.error));
+                           response.error));
     _onRequestFail.Raise();
   }
 }

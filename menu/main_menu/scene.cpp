@@ -124,7 +124,7 @@ void AddButtons(Scene& scene, MainMenuController& menu) {
   menu._forParentsButton = AddButton(corners, "ForParentsButton", "main_menu/parents",
                                      Place::At(Anchor::kTopRight, {-104, -96}, {120, 0}));
   AddLocalizedText(*menu._forParentsButton, "ForParentsLabel", "menu-for-parents",
-                   Place::At(Anchor::kBottom, {0, -42}, {190, 76}),
+                   Place::At(Anchor::kBottom, {0, -42}, {172, 76}),
                    {.size = 30,
                     .minSize = 20,
                     .color = Palette::kInk,

@@ -49,7 +49,8 @@ struct Row {
 Row AddSettingRow(UiParent grid, const std::string& name, const std::string& icon,
                   std::string term) {
   SceneObject& card = AddCard(grid, name + "Row").Object();
-  SetUpLine(card.Add<RowLayout>(), {.spacing = 16, .padding = Padding::Sides(26, 12), .align = Anchor::kLeft});
+  SetUpLine(card.Add<RowLayout>(),
+            {.spacing = 16, .padding = Padding::Sides(26, 12), .align = Anchor::kLeft});
   AddIcon(card, "Icon", "for_parents/" + icon, 72);
   TextLook look = kHeadingLook;
   look.size = 30;

@@ -1,5 +1,7 @@
 #include "engine/localization/localization.h"
 
+#include <set>
+
 #include "engine/localization/localized_text.h"
 #include "engine/text/font.h"
 #include "engine/text/text_layout.h"
@@ -89,17 +91,32 @@ TEST_F(Localizing, ATextFollowsTheLanguageBeforeAnyoneIsTold) {
   EXPECT_FALSE(style.rightToLeft);
 }
 
-TEST_F(Localizing, EveryTranslationHasItsGlyphsAndNoStrayTerm) {
+// The "[term:...]" and "[param:...]" tags of a text, in any order.
+std::multiset<std::string> MarksOf(const std::string& text) {
+  std::multiset<std::string> marks;
+  for (size_t at = text.find('['); at != text.npos; at = text.find('[', at + 1)) {
+    marks.insert(text.substr(at, text.find(']', at) + 1 - at));
+  }
+  return marks;
+}
+
+TEST_F(Localizing, EveryLanguageHasExactlyTheEnglishTermsWithTheirMarksAndItsGlyphs) {
   ASSERT_EQ(Languages::All().size(), 41u);
+  const Localization::Texts& english = Localization::TermsOf("en");
   for (const Language& language : Languages::All()) {
     Localization::SetLanguageCode(language.code);
+    SCOPED_TRACE(language.code);
+    Localization::Texts own = Localization::TermsOf(language.code);
     std::string all;
-    for (const auto& [term, text] : Localization::TermsOf(language.code)) {
-      EXPECT_TRUE(Localization::HasTerm(term)) << language.code << " " << term;
+    for (const auto& [term, original] : english) {
+      const std::string text = own[term];
+      own.erase(term);
+      EXPECT_NE(text, "") << "It lacks " << term;
+      EXPECT_EQ(MarksOf(text), MarksOf(original)) << term;
       all += text + "\n";
     }
-    EXPECT_FALSE(TextLayout(all, {}, Vec2(TextLayout::kUnbounded)).HasMissingGlyphs())
-        << language.code;
+    EXPECT_THAT(own, testing::IsEmpty()) << "English lacks these";
+    EXPECT_FALSE(TextLayout(all, {}, Vec2(TextLayout::kUnbounded)).HasMissingGlyphs());
   }
 }
 

@@ -1,9 +1,14 @@
 #include "engine/device/screen.h"
 #include "engine/ui/text.h"
+#include "menu/onboarding/onboarding_saves.h"
 #include "parents/area/for_parents_controller.h"
 #include "parents/for_parents/scene.h"
+#include "parents/layout/menu_item_adjuster.h"
+#include "parents/pages/faq_filler.h"
 #include "tests/environment/test_build_flags.h"
 #include "tests/parents/for_parents/for_parents_test.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/text_fit.h"
 #include "tools/server/lumeta_server.h"
 
 namespace Korrelo::Lumeta {
@@ -135,6 +140,27 @@ TEST_P(ForParentsLayout, EveryPageFitsAndEndsWithItsLinks) {
   EXPECT_EQ(ColumnsOf("Rows"), GetParam().settingColumns);
 }
 
+TEST_P(ForParentsLayout, EveryPageFitsInEveryLanguage) {
+  ForParents::Settings()->HiddenPages.clear();
+  Enter({.screen = GetParam().screen, .dpi = GetParam().dpi});
+  InEveryLanguage([this] {
+    // The menu and the questions take the language when the scene is built.
+    Scenes::Load("ForParents");
+    Step(5);
+    if (IsActive("TopBar")) TapAndWait("OpenMenu");
+    for (auto* item : ObjectNamed("Items").GetAllInChildren<MenuItemAdjuster>()) {
+      if (!item->Page->IsActive()) item->_button->onClick.Raise();
+      for (auto* question : item->Page->GetAllInChildren<DropDownBehaviour>()) {
+        question->_paragraph->SetActive(true);
+      }
+      Step(3);
+      ASSERT_TRUE(item->Page->IsActive());
+      ExpectTextsFit(ObjectNamed("Layout"));
+      ExpectThePageToFit();
+    }
+  });
+}
+
 INSTANTIATE_TEST_SUITE_P(, ForParentsLayout,
                          Values(Device{"Tablet", {2048, 1536}, 264, 3, 2},
                                 Device{"UprightTablet", {1536, 2048}, 264, 3, 2},
@@ -142,6 +168,32 @@ INSTANTIATE_TEST_SUITE_P(, ForParentsLayout,
                                 Device{"UprightPhone", {1080, 2400}, 420, 2, 1},
                                 Device{"UprightNarrowPhone", {900, 2340}, 420, 1, 1}),
                          [](const auto& info) { return info.param.name; });
+
+TEST_F(ForParentsPages, ARightToLeftLanguageMirrorsTheRowsWhole) {
+  Enter({.locale = "he"});
+  const auto x = [](const char* name) {
+    return ObjectNamed(name).Require<UiRect>().ScreenBox().min.x;
+  };
+  EXPECT_GT(x("Welcome/Words"), x("Welcome/Frame"));
+
+  GoTo(Localization::Translate("parents-settings"));
+  EXPECT_GT(x("MusicRow"), x("SoundsRow"));
+  EXPECT_GT(x("MusicRow/Icon"), x("MusicRow/Label"));
+  EXPECT_GT(x("MusicRow/Label"), x("MusicSwitch"));
+  const float on = x("MusicSwitch/Knob");
+  TapAndWait("MusicSwitch");
+  EXPECT_GT(x("MusicSwitch/Knob"), on);
+}
+
+TEST_F(ForParentsPages, StartingAndVisitingWithoutAServerWarnsOfNothing) {
+  OnboardingSaves::SetShown(true);
+  LogCapture warnings(Log::Level::Warning);
+  Launch();
+  AdvanceUntilScene("MainMenu");
+  Advance(5s);
+  Revisit();
+  EXPECT_THAT(warnings.Take(), IsEmpty());
+}
 
 TEST_F(ForParentsPages, ADownloadGoesAtASecondTapOrWithAllOthers) {
   auto& downloads = *SharedContent<DownloadsContent>();

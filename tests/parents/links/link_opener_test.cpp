@@ -6,6 +6,7 @@
 #include "parents/links/text_link_opener.h"
 #include "tests/environment/test_build_flags.h"
 #include "tests/parents/for_parents/for_parents_test.h"
+#include "tests/support/text_fit.h"
 #include "tools/server/lumeta_server.h"
 
 namespace Korrelo::Lumeta {
@@ -65,6 +66,14 @@ TEST_F(Links, RatingWithoutTheListOfAppsSaysThatThereIsNoInternet) {
   EXPECT_THAT(Outbox("alert"), SizeIs(1));
   EXPECT_THAT(Opened(), IsEmpty());
   EXPECT_THAT(_clicked, IsEmpty());
+
+  InEveryLanguage([this] {
+    Tap("AlertPositive");
+    Advance(600ms);  // A link rests for a second after each use.
+    TapAndWait("rate_us");
+    EXPECT_EQ(Seen("AlertTitle").text, Localization::Translate("popup-title-error-internet"));
+    ExpectTextsFit(ObjectNamed("AlertCard"));
+  });
 }
 
 TEST_F(Links, RatingOpensTheStorePageThatTheListNames) {

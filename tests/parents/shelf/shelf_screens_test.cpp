@@ -171,10 +171,21 @@ TEST_F(ShelfScreens, WithoutAServerItSaysSoAndStillCloses) {
   AwaitScene("ShelfScene");
   EXPECT_THAT(CardIds(), IsEmpty());
   EXPECT_TRUE(IsActive("EmptyText"));
-  ExpectTextsFitInEveryLanguage(The<ShelfScene>().Object());
   Tap("CloseButton");
   AwaitScene("MainMenu");
   EXPECT_THAT(TakeHeard(), ElementsAre("open none", "closed"));
+}
+
+TEST_F(ShelfScreens, TheTitleAndTheEmptyNoteFitInEveryLayoutAndLanguage) {
+  LaunchInto([](Scene&) {});
+  for (const IVec2& screen : {IVec2(1024, 768), {1200, 540}, {768, 1024}, {540, 1200}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+    Screen::SetOrientation(screen.x > screen.y ? ScreenOrientation::LandscapeLeft
+                                               : ScreenOrientation::Portrait);
+    Resize(screen);
+    Show("ShelfScene");
+    ExpectTextsFitInEveryLanguage(The<ShelfScene>().Object());
+  }
 }
 
 TEST_F(ShelfScreens, ARunThatBeganOnTheShelfClosesToTheMenu) {
@@ -244,9 +255,7 @@ TEST_F(ShelfScreens, EachScreenGetsItsLayoutAndTheSamplesFitIt) {
     EXPECT_EQ(CardIds().size(), 6u);
     EXPECT_THAT(ObjectNamed("Card").Require<UiRect>().Size(), IsNear(cell));
     EXPECT_EQ(shelf.closeBtn->Width(), closeButtonWidth);
-    for (const Text* text : shelf.Object().GetAllInChildren<Text>()) {
-      EXPECT_FALSE(text->Overflows()) << text->GetText();
-    }
+    ExpectTextsFit(shelf.Object());
 
     for (int swipe = 0; swipe < 3; ++swipe) Drag("List", Pixel{Seen("List").position.x, 1});
     Advance(2s);
