@@ -9,6 +9,7 @@
 #include "engine/render/bitmaps.h"
 #include "engine/render/looks.h"
 #include "engine/render/svg_file.h"
+#include "platform/base/heap.h"
 
 namespace Korrelo {
 namespace {
@@ -97,6 +98,8 @@ void RasterJob::Rasterise() {
   const int margin = ApplyLook(bitmap, _source.look, _density);
   const IVec2 origin = Bitmaps::Trim(bitmap) - margin;
   area = {Vec2(origin) / Vec2(size), Vec2(origin + bitmap.size) / Vec2(size)};
+  // For the copy that a software graphics driver will make, in the middle of a frame.
+  Heap::Warm(bitmap.pixels.size() * sizeof(std::uint32_t));
 }
 
 }  // namespace Korrelo

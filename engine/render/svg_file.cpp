@@ -1,5 +1,6 @@
 #include "engine/render/svg_file.h"
 
+#include <dlfcn.h>
 #include <librsvg/rsvg.h>
 
 #include <stdexcept>
@@ -7,6 +8,15 @@
 #include "engine/render/bitmaps.h"
 #include "engine/render/svg_text.h"
 #include "platform/base/assets.h"
+
+// The SVG library draws a <pattern>'s tile at the size shown, and then still asks for the costliest
+// filter to repeat it with: a third of a second for a papered wall. It has no option for that, so
+// this stands between it and Cairo.
+extern "C" void cairo_pattern_set_filter(cairo_pattern_t* pattern, cairo_filter_t filter) {
+  static const auto set = reinterpret_cast<decltype(&cairo_pattern_set_filter)>(
+      dlsym(RTLD_NEXT, "cairo_pattern_set_filter"));
+  set(pattern, filter == CAIRO_FILTER_BEST ? CAIRO_FILTER_GOOD : filter);
+}
 
 namespace Korrelo {
 namespace {

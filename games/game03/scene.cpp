@@ -67,6 +67,10 @@ void BuildScene(Scene& scene) {
   AddAnimatedProp(kit.root, "game03/lantern", {2.4f, 5.4f}, "chime");
   AddAnimatedProp(kit.root, "game03/horn", {-5.9f, -4.2f}, "toot");
   for (const Size& size : kSizes) AddGuest(kit, size);
+  // Never shown: this has the guests' wishes rasterised with the scene, not in mid-game.
+  SceneObject& wishes = kit.root.AddChild("Wishes");
+  wishes.SetActive(false);
+  for (const Sprite& item : options.items) AddOutline(wishes, item, {0, 0});
   AddSpawnpoints(kit.root, {{-3, -3.75f}, {0.3f, -3.75f}, {3.6f, -3.75f}});
 
   kit.spawner.Add<GroupedPoolGenerator>().groupNames = turns;

@@ -11,6 +11,7 @@ namespace Korrelo::Heap {
 
 namespace {
 
+constexpr std::size_t kSmallPage = 4 << 10;
 constexpr std::size_t kHugePage = 2 << 20;
 constexpr std::size_t kReserve = 256 * kHugePage;
 
@@ -35,10 +36,21 @@ void Trim() {
   if (fence) malloc_trim(0);
 }
 
+void Warm(std::size_t bytes) {
+  if (!fence || bytes < kHugePage) return;
+  // With room for the alignment that the next owner may ask for.
+  bytes += kHugePage / 16;
+  auto* block = static_cast<char*>(std::malloc(bytes));
+  if (!block) return;
+  for (std::size_t at = 0; at < bytes; at += kSmallPage) static_cast<volatile char*>(block)[at] = 0;
+  std::free(block);
+}
+
 #else
 
 void UseHugePages() {}
 void Trim() {}
+void Warm(std::size_t) {}
 
 #endif
 

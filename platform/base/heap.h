@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 // How the process gets its memory from the system. Pictures are megabytes each, and touching fresh
 // memory one small page at a time can take longer than drawing them.
 namespace Korrelo::Heap {
@@ -10,5 +12,7 @@ void UseHugePages();
 // Hands back what has been freed, which otherwise stays resident to be used again. It takes a few
 // milliseconds.
 void Trim();
+// Makes a free block of this size resident, to spare the thread that will soon ask for one.
+void Warm(std::size_t bytes);
 
 }  // namespace Korrelo::Heap

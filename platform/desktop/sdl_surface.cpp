@@ -16,7 +16,7 @@ namespace Korrelo {
 namespace {
 
 constexpr Color kBars = Color::Hex(0x3D2C3E);
-constexpr int kLargePicturePixels = 250'000;
+constexpr int kLargePicturePixels = 200'000;
 // For a smaller picture, a second call to the driver costs more than its patches save.
 constexpr int kLeastPatchedPixels = 10'000;
 

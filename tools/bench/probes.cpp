@@ -86,6 +86,7 @@ void ProbeRounds(const std::vector<std::string>& games) {
   Stage stage(kSmallScreen, Stage::Display::Real);
   Tour tour(stage);
   for (int round = 1; round <= kRounds; ++round) {
+    tour.keepsPace = round == 1;
     for (const std::string& game : games) {
       const Tour::Costs costs = tour.Play(game, round == 1 ? kMeasuringStride : kPassingStride);
       Tell("memory", game, costs.mostMemory);

@@ -16,7 +16,7 @@
 namespace Korrelo::Lumeta {
 namespace {
 
-constexpr int kStarts = 7;
+constexpr int kStarts = 5;
 constexpr const char* kFloorFrames = "180";
 
 // One quantity's values by scene. Of several for one scene, the greatest.

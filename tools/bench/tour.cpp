@@ -85,7 +85,7 @@ void Tour::RunFrame() {
     _costs.unshownTime += time;
     _costs.longestUnshown = std::max(_costs.longestUnshown, time);
   }
-  if (!Rendering::ArePicturesReady()) AwaitNextFrame(start);
+  if (keepsPace && !Rendering::ArePicturesReady()) AwaitNextFrame(start);
 }
 
 void Tour::Tap(Vec2 pixel) {

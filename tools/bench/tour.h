@@ -35,6 +35,9 @@ class Tour {
   Costs ScrollMenu();
   void RestInMenu();
 
+  // May be turned off when the times do not matter.
+  bool keepsPace = true;
+
  private:
   void Begin(const std::string& scene, int stride);
   void RunFrame();
