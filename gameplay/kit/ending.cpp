@@ -55,6 +55,11 @@ FinalPopup& AddFinalPopup(Scene& scene) {
 
   popup.characterSpawnPoint = scene.AddObject("CharacterSpawnpoint", {0, -11.8f});
   for (const Friend who : kFriends) popup.characterTemplates.push_back(FlyerTemplate(who));
+  // Never shown. The flyer's balloons are in sight in its first frame, which must not wait for
+  // them.
+  SceneObject& standIn = scene.AddObject("EndingPictures");
+  standIn.SetActive(false);
+  standIn.Add<Skeleton>(kFlyerRig, Order::kEnding);
   popup.moveAnimationSpeed = 2.1f;
   return popup;
 }
