@@ -16,6 +16,14 @@ TEST_F(Sprites, KnowTheirNameSizeAndPivotWithoutBeingRasterised) {
   EXPECT_EQ(Rendering::GetStatistics().rasterised, 0);
 }
 
+// Once something has been drawn, sizes are read from the root's tag instead of the parsed file.
+TEST_F(Sprites, HaveTheSameSizeAndPivotWhereFramesAreDrawn) {
+  Rendering::Capture();
+  const Sprite shifted("tests/rigs/crane-yellow");
+  EXPECT_THAT(shifted.Size(), IsNear(Vec2(1, 3)));
+  EXPECT_THAT(shifted.PivotInFile(), IsNear(Vec2(50, 300)));
+}
+
 TEST_F(Sprites, FollowTheirObjectAndTheCamera) {
   Show("tests/render/flag", {-2, 2});
   Show("tests/render/flag", {2, 2}).SetFlipX(true);
