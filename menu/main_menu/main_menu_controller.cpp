@@ -17,6 +17,7 @@
 #include "parents/gate/parental_gate_math.h"
 #include "parents/shelf_badge/shelf_canvas_controller.h"
 #include "platform/base/log.h"
+#include "services/alerts/alert_manager.h"
 
 namespace Korrelo::Lumeta {
 namespace {
@@ -198,7 +199,8 @@ void MainMenuController::OnUpdate() {
   if (ParentalGateMath::IsShown() || s_MainMenuState != FocusedOnGames || _isLoadingGame) {
     return;
   }
-  ProcessTouches();
+  // The touches are read raw, so an alert does not catch them as it does pointer events.
+  if (!AlertManager::Instance().IsShowing()) ProcessTouches();
   ApplyInertia();
 }
 

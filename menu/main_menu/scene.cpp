@@ -19,7 +19,6 @@
 #include "menu/main_menu/small_components.h"
 #include "menu/main_menu/tappable_characters.h"
 #include "parents/shelf_badge/shelf_canvas_controller.h"
-#include "platform/base/assets.h"
 
 namespace Korrelo::Lumeta {
 namespace {
@@ -71,7 +70,6 @@ void FurnishIcon(SceneObject& icon, int number, MainMenuController& menu) {
 void AddIcons(Scene& scene, GradualBuilder& later, MainMenuController& menu) {
   SceneObject& icons = scene.AddObject("Games");
   for (int number = 1; number <= kGames; ++number) {
-    if (!Assets::Exists(FolderOf(number) + "/icon.svg")) continue;
     SceneObject& icon = icons.AddChild(fmt::format("Icon_{}", number), IconPlace(number));
     icon.SetScale(kIconScale);
     icon.Add<CircleCollider>(kIconTouchRadius);

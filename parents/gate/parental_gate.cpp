@@ -25,6 +25,7 @@ void ParentalGate::ShowFor(const Tracked& owner, Action callbackOnSuccess, Actio
                            bool withAnimation) {
   Show(WhileAlive(owner, std::move(callbackOnSuccess)),
        WhileAlive(owner, std::move(callbackOnFail)), withAnimation);
+  _asker = owner.GetLifeline();
 }
 
 Task<bool> ParentalGateExtensions::ShowAsync(ParentalGate& gate, bool withAnimation) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/async/task.h"
 #include "engine/scene/component.h"
@@ -19,9 +20,13 @@ class ParentalGate : public Component {
   // outlives every scene: for actions that capture something, use ShowFor.
   virtual void Show(Action callbackOnSuccess, Action callbackOnFail, bool withAnimation) = 0;
 
-  // As Show, but neither action runs once `owner` is gone.
+  // As Show, but once `owner` is gone neither action runs, and the gate closes.
   void ShowFor(const Tracked& owner, Action callbackOnSuccess, Action callbackOnFail = {},
                bool withAnimation = true);
+
+ protected:
+  // Whom ShowFor has shown it for. Show must empty it.
+  std::optional<Lifeline> _asker;
 
  private:
   inline static bool _isParticipatingInABTest = false;

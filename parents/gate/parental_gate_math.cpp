@@ -64,9 +64,17 @@ void ParentalGateMath::OnCreate() {
   EscapeButtonClickHandler::Subscribe(*this, [this] { OnDismissed(); });
 }
 
+// A scene can be left while the gate takes no input. The gate then guards nothing in the next one.
+void ParentalGateMath::OnUpdate() {
+  if (!isPopupShown || !_asker || _asker->IsAlive()) return;
+  _asker.reset();
+  Begin(ClosePopup(/*isPassed=*/false));
+}
+
 void ParentalGateMath::Show(Action callbackOnSuccess, Action callbackOnFail, bool withAnimation) {
   // A sum that was solved for the last caller must not open the gate for this one.
   _step.Stop();
+  _asker.reset();
   isPopupShown = true;
   GenerateTask();
   mathController->ShowTaskAtOnce();

@@ -57,6 +57,7 @@ class ParentalGateMath : public ParentalGate {
 
  protected:
   void OnCreate() override;
+  void OnUpdate() override;
 
  private:
   void OnNumberPressed(int number);

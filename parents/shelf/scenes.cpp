@@ -6,7 +6,6 @@
 #include "app/safe_area/safe_area.h"
 #include "app/sound/volume_controller.h"
 #include "app/ui_components/preloader.h"
-#include "engine/device/screen.h"
 #include "engine/input/event_system.h"
 #include "engine/localization/localized_text.h"
 #include "engine/render/camera.h"
@@ -52,24 +51,32 @@ void AddRoom(Scene& scene) {
 }
 
 // `feet` has no size: the rig's origin goes there.
-void AddStandingFriend(UiParent parent, Friend who, const Placement& feet, float scale) {
-  SceneObject& object = AddRect(parent, std::string(SkinOf(who)), feet).Object();
-  object.SetScale(scale);
-  StartIdling(object.Add<UiSkeleton>(kFriendsRig, SkinOf(who)));
+UiRect& AddStandingFriend(UiParent parent, Friend who, const Placement& feet, float scale) {
+  UiRect& rect = AddRect(parent, std::string(SkinOf(who)), feet);
+  rect.Object().SetScale(scale);
+  StartIdling(rect.Object().Add<UiSkeleton>(kFriendsRig, SkinOf(who)));
+  return rect;
 }
 
 // They are as large as the room beside the tall cabinet lets them be.
 void AddOnlookers(UiParent parent) {
   constexpr float kFriendWidth = 460;
   constexpr float kCabinetSide = kInnerWidth / 2 + kWall;
-  const float room = kGeneralCanvasSize.y * Screen::Size().x / Screen::Size().y / 2 - kCabinetSide;
-  const float scale = std::min(room / kFriendWidth, 0.9f);
-  if (scale < 0.35f) return;
+  UiRect& floor = AddRect(parent, "Onlookers");
+  const Placement feet = Place::At(Anchor::kBottom, {0, 60});
+  const Ref left = AddStandingFriend(floor, Friend::Korrelo, feet, 0);
+  const Ref right = AddStandingFriend(floor, Friend::Rabbit, feet, 0);
 
-  const float x = kCabinetSide + scale * kFriendWidth / 2;
-  AddStandingFriend(parent, Friend::Korrelo, Place::At(Anchor::kBottom, {-x - 20 * scale, 60}),
-                    scale);
-  AddStandingFriend(parent, Friend::Rabbit, Place::At(Anchor::kBottom, {x, 60}), scale);
+  floor.resized.Subscribe(floor, [&floor, left, right] {
+    const float scale = std::min((floor.Width() / 2 - kCabinetSide) / kFriendWidth, 0.9f);
+    const float x = kCabinetSide + scale * kFriendWidth / 2;
+    left->SetAnchoredX(-x - 20 * scale);
+    right->SetAnchoredX(x);
+    for (const Ref<UiRect>& onlooker : {left, right}) {
+      onlooker->Object().SetActive(scale >= 0.35f);
+      onlooker->Object().SetScale(scale);
+    }
+  });
 }
 
 SceneObject& AddEmptyNote(UiParent inside, float textSize) {

@@ -9,7 +9,7 @@
 #include "app/screen/device_info.h"
 #include "app/transition/scene_transition.h"
 #include "engine/audio/audio_source.h"
-#include "parents/gate/parental_gate.h"
+#include "parents/gate/parental_gate_math.h"
 #include "parents/shelf/shelf_grids.h"
 #include "parents/shelf_data/shelf_data.h"
 #include "parents/shelf_data/shelf_extensions.h"
@@ -24,6 +24,8 @@ namespace {
 constexpr float kTransitionSeconds = 1;
 
 const char* Spelled(bool flag) { return flag ? "True" : "False"; }
+
+bool IsPhoneOnItsSide() { return !DeviceInfo::IsIpad() && DeviceInfo::IsDeviceLandscape(); }
 
 void Arrange(GridLayout& grid, const GridOptions& options) {
   grid.columns = options.columns;
@@ -45,6 +47,9 @@ void ShelfScene::OnStart() {
   audioSource = Object().GetOrAdd<AudioSource>();
   SetUpLayout();
   FillCards();
+}
+
+void ShelfScene::OnEnable() {
   EscapeButtonClickHandler::Subscribe(*this, [this] { OnCloseButtonPresses(); });
 }
 
@@ -132,6 +137,8 @@ void ShelfScene::LoadPreviousScene() {
                                      kTransitionSeconds);
 }
 
+void ShelfScene::TakeOverFrom(const ShelfScene& other) { _isFirstClick = other._isFirstClick; }
+
 void ShelfScene::ShowNoInternetAlert() {
   Alert("No Internet Connection", "Make sure your device is connected to the internet")
       .SetPositiveButton("OK", [] { Log::Info("Ok handler"); })
@@ -148,13 +155,28 @@ std::string ShelfScene::GetIdFromUrl(std::string_view url) {
 }
 
 void ShelfSceneController::OnStart() {
-  const bool isTablet = DeviceInfo::IsIpad();
-  const bool isLandscape = DeviceInfo::IsDeviceLandscape();
-  Log::Info("is ipad: {} is landscape {}", Spelled(isTablet), Spelled(isLandscape));
-  const bool isPhoneOnItsSide = !isTablet && isLandscape;
+  Log::Info("is ipad: {} is landscape {}", Spelled(DeviceInfo::IsIpad()),
+            Spelled(DeviceInfo::IsDeviceLandscape()));
+  const bool isPhoneOnItsSide = IsPhoneOnItsSide();
   if (isPhoneOnItsSide) Log::Info("Iphone and landscape");
-  iphoneLandscapeDesign->SetActive(isPhoneOnItsSide);
-  notIphoneLandscapeDesign->SetActive(!isPhoneOnItsSide);
+  DesignFor(isPhoneOnItsSide).SetActive(true);
+  DesignFor(!isPhoneOnItsSide).SetActive(false);
+}
+
+void ShelfSceneController::OnUpdate() {
+  SceneObject& wanted = DesignFor(IsPhoneOnItsSide());
+  if (wanted.IsActive()) return;
+  SceneObject& shown = DesignFor(!IsPhoneOnItsSide());
+  const ShelfScene& current = *shown.GetInChildren<ShelfScene>();
+  // The gate's actions and the closing belong to the design that began them.
+  if (ParentalGateMath::IsShown() || current.IsClosing()) return;
+  shown.SetActive(false);
+  wanted.SetActive(true);
+  wanted.GetInChildren<ShelfScene>()->TakeOverFrom(current);
+}
+
+SceneObject& ShelfSceneController::DesignFor(bool isPhoneOnItsSide) const {
+  return isPhoneOnItsSide ? *iphoneLandscapeDesign : *notIphoneLandscapeDesign;
 }
 
 }  // namespace Korrelo::Lumeta

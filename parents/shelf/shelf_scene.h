@@ -38,6 +38,8 @@ class ShelfScene : public ShelfView {
                           const std::string& url);
   void OnCloseButtonPresses();
   void LoadPreviousScene();
+  // Goes on with the visit that the other design began.
+  void TakeOverFrom(const ShelfScene& other);
 
   static void ShowNoInternetAlert();
   void HideLoadingLayer();
@@ -55,6 +57,7 @@ class ShelfScene : public ShelfView {
   AudioClip clickSound;
 
  protected:
+  void OnEnable() override;
   void OnStart() override;
   void OnDisable() override;
   void OnDestroy() override;
@@ -69,7 +72,7 @@ class ShelfScene : public ShelfView {
   std::vector<Ref<AShelfItem>> _clickableItems;
 };
 
-// Shows the design that suits the screen.
+// Shows the design that suits the screen, and the other one when a resized window calls for it.
 class ShelfSceneController : public Component {
  public:
   Ref<SceneObject> iphoneLandscapeDesign;
@@ -77,6 +80,10 @@ class ShelfSceneController : public Component {
 
  protected:
   void OnStart() override;
+  void OnUpdate() override;
+
+ private:
+  SceneObject& DesignFor(bool isPhoneOnItsSide) const;
 };
 
 }  // namespace Korrelo::Lumeta

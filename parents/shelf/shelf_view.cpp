@@ -24,7 +24,7 @@ void ShelfView::OpenAppAndroid(bool canOpenApp, const std::string& bundleId,
   }
 }
 
-Routine ShelfView::PlaceCards(ShelfApps shown, Ref<AShelfItem> banner, Template listCard) {
+Task<> ShelfView::PlaceCards(ShelfApps shown, Ref<AShelfItem> banner, Template listCard) {
   bool hasCards = false;
   for (const ShelfApp& app : shown) {
     const bool isBanner = app == shown.front();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/async/task.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "parents/shelf_cards/a_shelf_item.h"
@@ -15,6 +16,7 @@ class ShelfView : public Component {
   // Launches an installed app, or else opens its store page. Only for a grown-up: the caller has
   // asked the gate.
   static void OpenAppAndroid(bool canOpenApp, const std::string& bundleId, const std::string& url);
+  bool IsClosing() const { return _isClosing; }
 
   Ref<SceneObject> allGames;  // Holds the list's cards.
   Ref<SceneObject> emptyNote;
@@ -23,7 +25,7 @@ class ShelfView : public Component {
 
  protected:
   // Cards come one by one, as their pictures are read. An app without its picture gets none.
-  Routine PlaceCards(ShelfApps shown, Ref<AShelfItem> banner, Template listCard);
+  Task<> PlaceCards(ShelfApps shown, Ref<AShelfItem> banner, Template listCard);
   virtual void OnCardPlaced(AShelfItem& card) = 0;
   // Tells the shelf data, once. False when it is closing already.
   bool BeginClosing();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <limits>
 #include <tuple>
 
 #include "app/environment/context.h"
@@ -142,7 +144,11 @@ void ShelfData::UpdateAppScores(std::string_view targetBundleId, int multiplier)
   const ShelfApps active = GetActiveAppsForShelf();
   const int count = static_cast<int>(active.size());
   for (const ShelfApp& app : active) {
-    app->score += multiplier * (app->bundleId == targetBundleId ? 1 - count : 1);
+    // A stored priority may be any number.
+    using Limits = std::numeric_limits<int>;
+    const std::int64_t change = multiplier * (app->bundleId == targetBundleId ? 1 - count : 1);
+    app->score = static_cast<int>(
+        std::clamp<std::int64_t>(app->score + change, Limits::min(), Limits::max()));
     StoreScore(app);
   }
 }

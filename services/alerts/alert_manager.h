@@ -19,6 +19,7 @@ class AlertManager {
   void Show(Alert alert);
   // One that still waits is never shown, but its OnDismiss runs.
   void Dismiss(const Alert& alert);
+  bool IsShowing() const { return currentAdapter != nullptr; }
   void HandleEvent(std::string_view eventName, std::string_view value);
   Adapter CreateAdapter() const { return AlertFactory ? AlertFactory() : nullptr; }
 

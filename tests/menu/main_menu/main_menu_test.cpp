@@ -8,6 +8,7 @@
 #include "launcher/game_table.h"
 #include "menu/main_menu/main_menu_controller.h"
 #include "parents/gate/parental_gate_math.h"
+#include "services/alerts/alert.h"
 #include "tests/support/app_test.h"
 #include "tests/support/text_fit.h"
 
@@ -139,6 +140,20 @@ TEST_F(MainMenu, TheLandscapeFollowsTheNewestFingerAndGlidesOnToItsEnd) {
   for (int flick = 0; flick < 5; ++flick) Drag(Pixel{30, 200}, Pixel{30, 780});
   Advance(2s);
   EXPECT_EQ(Height(), Menu().MaxGamesCameraYOffset());
+}
+
+TEST_F(MainMenu, ADragOnAnAlertLeavesTheLandscapeStill) {
+  OpenGames();
+  const float before = Height();
+  Alert("Title", "Message").SetPositiveButton("OK").Show();
+  Step();
+  Drag("AlertPositive", "AlertTitle");
+  EXPECT_EQ(Height(), before);
+
+  Tap("AlertPositive");
+  Step(2);
+  Drag(Pixel{30, 700}, Pixel{30, 500});
+  EXPECT_LT(Height(), before);
 }
 
 TEST_F(MainMenu, TheBackKeyLeadsToTheStartScreenAndThenToTheQuitPopUp) {

@@ -177,9 +177,28 @@ TEST_F(ParentalGateTest, AnActionMayShowItAgainAndEndsWithItsOwner) {
   Advance(1s);
   EXPECT_TRUE(Gate().isPopupShown);
 
+  Type(GateAnswer());
   owner.Destroy();
-  PassTheGate();
+  Advance(1500ms);
+  EXPECT_FALSE(Gate().isPopupShown);
   EXPECT_THAT(_happened, IsEmpty());
+}
+
+TEST_F(ParentalGateTest, WhileHiddenNoneOfItIsSeenOrTouched) {
+  Start();
+  for (const char* when : {"before it was ever shown", "after it has closed"}) {
+    SCOPED_TRACE(when);
+    for (const UiRect* part : Gate().Object().GetAllInChildren<UiRect>()) {
+      EXPECT_EQ(Sight(part->Object()).alpha, 0) << part->Object().Name();
+    }
+    _happened.clear();
+    for (const Pixel pixel : {Pixel{640, 600}, kBesideThePanel}) Tap(pixel);
+    EXPECT_THAT(_happened, ElementsAre("toy", "toy"));
+
+    Show();
+    Tap("GateClose");
+    Advance(1s);
+  }
 }
 
 Task<> Ask(std::vector<bool>* results) {

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "engine/scene/resources.h"
 #include "parents/shelf_data/shelf_extensions.h"
 #include "tests/environment/test_build_flags.h"
@@ -182,6 +184,17 @@ TEST_F(ShelfRanking, OpeningAndClosingRotateThePriorities) {
   EXPECT_THAT(Ids(ShelfData::ShelfRotationLogic()), ElementsAre("test.a", "test.b", "test.d"));
   EXPECT_THAT(StoredScores(), ElementsAre(15, 10, 0, 5));
   EXPECT_EQ(Prefs::GetInt("app_test.c"), 1);
+}
+
+TEST_F(ShelfRanking, AStoredPriorityAtTheEndOfTheNumbersStaysThere) {
+  LaunchOnline();
+  AwaitShelf();
+  ShelfData::ShelfRotationLogic();
+  Prefs::SetInt("score_test.a", INT_MAX);
+  Prefs::SetInt("score_test.b", INT_MIN);
+  ShelfData::ShelfRotationLogic();
+  ShelfData::OnNotInstalledAppHasOpened("test.b");
+  EXPECT_THAT(StoredScores(), ElementsAre(INT_MAX, INT_MIN, 13, 8));
 }
 
 TEST_F(ShelfRanking, OffersOnlyOtherAppsOfThisCountryAndTheLaterOfEquals) {

@@ -143,6 +143,37 @@ TEST_F(ShelfScreens, NoAppOpensUntilTheGateIsPassedAndEachVisitAsksAgain) {
   EXPECT_EQ(Exits().size(), 3u);
 }
 
+TEST_F(ShelfScreens, AGateThatIsStillFlyingInIsNotLeftOverTheMenu) {
+  OpenFilledShelf();
+  Tap(ButtonOf("test.a"));
+  PressBack();
+  AwaitScene("MainMenu");
+  EXPECT_FALSE(ParentalGateMath::IsShown());
+}
+
+TEST_F(ShelfScreens, AResizedWindowGetsItsDesignWithinTheSameVisit) {
+  OpenFilledShelf();
+  const float wideOnlooker = ObjectNamed("Onlookers/rabbit").Scale().x;
+  Resize({1200, 800});
+  EXPECT_LT(ObjectNamed("Onlookers/rabbit").Scale().x, wideOnlooker);
+  Tap(ButtonOf("test.a"));
+  PassTheGate();
+  TakeHeard();
+
+  Resize({1200, 540});
+  Advance(1s);
+  EXPECT_EQ(The<ShelfScene>().Object().Parent()->Name(), ShelfScene::kPhoneLandscapeCanvas);
+  Tap(ButtonOf("test.b"));
+  EXPECT_EQ(Exits().size(), 2u);
+
+  Resize({1280, 800});
+  EXPECT_TRUE(IsActive("WideBanner"));
+  EXPECT_THAT(CardIds(), ElementsAre("test.a", "test.b", "test.c", "test.d"));
+  PressBack();
+  AdvanceUntilScene("MainMenu", 2s);
+  EXPECT_THAT(TakeHeard(), ElementsAre("card test.b 2 false list", "closed"));
+}
+
 TEST_F(ShelfScreens, AnUnrankedListShowsOnlyWhatMayBeOfferedAndLaunchesAnInstalledFirstApp) {
   Publish({App("com.korrelo.lumeta", 9), App("test.abroad", 8, {{"countries", {"DE"}}}),
            App("test.a", 7), App("test.b", 6), App("test.c", 5), App("test.d", 4, {{"url", ""}})});
