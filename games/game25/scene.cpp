@@ -22,14 +22,6 @@ constexpr Dweller kDwellers[] = {
     {"game25/mushroom", {3.15f, -3.85f}, "sounds/boing"},
 };
 
-SceneObject& AddSilhouette(SceneObject& root, const Sprite& sprite, Vec2 position) {
-  auto& silhouette = AddPicture(root, sprite.WithLook(Look::Silhouette), position, Order::kPlace);
-  silhouette.SetColor(Color::Hex(0x6B4636));
-  silhouette.SetAlpha(0.55f);
-  silhouette.Object().SetName(sprite.Name() + "-silhouette");
-  return silhouette.Object();
-}
-
 void AddWood(SceneObject& root) {
   AddSpectator(root, Friend::Squirrel, {0.8f, 0.3f}, 0.52f);
   AddAnimatedProp(root, "game25/hollow", {-1.5f, -1.9f}, "peep");
@@ -54,7 +46,11 @@ void BuildScene(Scene& scene) {
   game._totalDragDropActions = std::ssize(kDwellers);
 
   for (const Dweller& dweller : kDwellers) {
-    game._slots.push_back(AddSilhouette(kit.root, dweller.sprite, dweller.place));
+    SceneObject& slot = AddSilhouette(kit.root, dweller.sprite, dweller.place);
+    slot.Require<SpriteRenderer>().SetAlpha(
+        0.4f);  // Darker than usual, to stand out in the leaves.
+    game._slots.push_back(slot);
+
     auto& item = AddItem(kit.items, dweller.sprite, {.scale = 0.95f});
     item.actionWhenPlaced = [sound = AudioClip(dweller.sound)] {
       CommonAudioController::PlaySound(sound);
