@@ -47,8 +47,8 @@ void BuildScene(Scene& scene) {
 
   for (const Dweller& dweller : kDwellers) {
     SceneObject& slot = AddSilhouette(kit.root, dweller.sprite, dweller.place);
-    slot.Require<SpriteRenderer>().SetAlpha(
-        0.4f);  // Darker than usual, to stand out in the leaves.
+    // Darker than usual, to stand out in the leaves.
+    slot.Require<SpriteRenderer>().SetAlpha(0.4f);
     game._slots.push_back(slot);
 
     auto& item = AddItem(kit.items, dweller.sprite, {.scale = 0.95f});
