@@ -24,24 +24,6 @@ bool FitsInt(const Json& number) {
                                      : std::in_range<int>(number.get<std::int64_t>());
 }
 
-std::optional<Preferences::Table> Parse(const std::string& text) {
-  const Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (!json.is_object()) return std::nullopt;
-  Preferences::Table table;
-  for (const auto& [key, value] : json.items()) {
-    if (value.is_string()) {
-      table[key] = value.get<std::string>();
-    } else if (value.is_number_float()) {
-      table[key] = value.get<float>();
-    } else if (value.is_number_integer() && FitsInt(value)) {
-      table[key] = value.get<int>();
-    } else {
-      return std::nullopt;
-    }
-  }
-  return table;
-}
-
 // JSON cannot spell the others.
 bool IsStorable(const Preferences::Value& value) {
   const float* number = std::get_if<float>(&value);
@@ -126,11 +108,29 @@ std::string JsonPreferences::ToJson(const Table& table) {
   return json.dump(2, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace) + "\n";
 }
 
+std::optional<Preferences::Table> JsonPreferences::FromJson(std::string_view text) {
+  const Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (!json.is_object()) return std::nullopt;
+  Table table;
+  for (const auto& [key, value] : json.items()) {
+    if (value.is_string()) {
+      table[key] = value.get<std::string>();
+    } else if (value.is_number_float()) {
+      table[key] = value.get<float>();
+    } else if (value.is_number_integer() && FitsInt(value)) {
+      table[key] = value.get<int>();
+    } else {
+      return std::nullopt;
+    }
+  }
+  return table;
+}
+
 void JsonPreferences::Load() {
   if (!_files.Exists(_path)) return;
   std::optional<Table> table;
   try {
-    table = Parse(_files.Read(_path).value_or(""));
+    table = FromJson(_files.Read(_path).value_or(""));
   } catch (const FileError&) {
     // What cannot be read must not be overwritten either.
   }

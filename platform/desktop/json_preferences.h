@@ -29,6 +29,8 @@ class JsonPreferences final : public Preferences {
   void Flush();
   // The text of the file.
   static std::string ToJson(const Table& table);
+  // Nothing for a damaged one.
+  static std::optional<Table> FromJson(std::string_view text);
 
  private:
   void Load();

@@ -52,14 +52,22 @@ Task<std::shared_ptr<AssetBundle>> AssetBundle::Open(std::string name, std::stri
   co_return bundle;
 }
 
-void AssetBundle::Unpack(const std::string& archive) {
-  const std::vector<Zip::Entry> files = Zip::Unpack(archive, {kMaxUnpackedBytes, kMaxFiles});
-  const auto list = std::ranges::find(files, "bundle.json", &Zip::Entry::name);
-  if (list == files.end()) throw std::runtime_error("It has no bundle.json");
-  ParseUntrustedJson(list->bytes).at("scenes").get_to(_scenePaths);
-
-  for (const auto& [name, bytes] : files) {
+AssetBundle::Contents AssetBundle::Read(std::string_view archive) {
+  Contents contents;
+  for (auto& [name, bytes] : Zip::Unpack(archive, {kMaxUnpackedBytes, kMaxFiles})) {
     if (!IsAssetPath(name)) throw std::runtime_error(name + " may not be in a bundle");
+    contents.files[name] = std::move(bytes);
+  }
+  const auto list = contents.files.find("bundle.json");
+  if (list == contents.files.end()) throw std::runtime_error("It has no bundle.json");
+  ParseUntrustedJson(list->second).at("scenes").get_to(contents.scenePaths);
+  return contents;
+}
+
+void AssetBundle::Unpack(const std::string& archive) {
+  const Contents contents = Read(archive);
+  _scenePaths = contents.scenePaths;
+  for (const auto& [name, bytes] : contents.files) {
     const std::string path = _folder + "/" + name;
     Disk().CreateFolder(path.substr(0, path.rfind('/')));
     Disk().Write(path, bytes);

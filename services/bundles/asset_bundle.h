@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,14 @@ class AssetBundle {
  public:
   static constexpr std::size_t kMaxUnpackedBytes = 64 << 20;
   static constexpr std::size_t kMaxFiles = 4096;
+
+  struct Contents {
+    std::vector<std::string> scenePaths;
+    std::map<std::string, std::string> files;  // By paths that stay inside the bundle's folder.
+  };
+
+  // In memory alone. Throws when the archive is not a bundle.
+  static Contents Read(std::string_view archive);
 
   // Unpacks it, off the frame, into a folder that lasts as long as the bundle does. Throws when the
   // archive is not a bundle of this app.

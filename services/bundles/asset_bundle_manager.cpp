@@ -39,23 +39,10 @@ HttpRequest RequestFor(const std::string& address) {
   return WebRequestExtensions::WithCertificateHandlerIfNeeded(HttpRequest::Get(address));
 }
 
-// Nothing when the text is anything but a checksum list.
-std::optional<std::vector<Data>> ReadChecksums(const std::string& text) {
-  const nlohmann::json json = ParseUntrustedJson(text);
-  if (!json.is_array()) return std::nullopt;
-  std::vector<Data> list;
-  for (const nlohmann::json& entry : json) {
-    if (!entry.contains("name") || !entry["name"].is_string() || !entry.contains("crc")) return {};
-    const nlohmann::json& crc = entry["crc"];
-    if (!crc.is_string() && !crc.is_number()) return {};
-    list.push_back({entry["name"], crc.is_string() ? crc.get<std::string>() : crc.dump()});
-  }
-  return list;
-}
-
 std::vector<Data> StoredChecksums(const std::string& file) {
   try {
-    return ReadChecksums(Disk().Read(file).value_or("")).value_or(std::vector<Data>());
+    const std::string text = Disk().Read(file).value_or("");
+    return AssetBundleManager::ReadChecksums(text).value_or(std::vector<Data>());
   } catch (const FileError&) {
     return {};
   }
@@ -97,6 +84,19 @@ BundleCache AssetBundleManager::Cache() {
 
 bool AssetBundleManager::IsBundleDownloaded(std::string_view nameOfAssetBundle) {
   return Cache().Holds(CacheEntryOf(Unicode::ToLower(nameOfAssetBundle)));
+}
+
+std::optional<std::vector<Data>> AssetBundleManager::ReadChecksums(const std::string& text) {
+  const nlohmann::json json = ParseUntrustedJson(text);
+  if (!json.is_array()) return std::nullopt;
+  std::vector<Data> list;
+  for (const nlohmann::json& entry : json) {
+    if (!entry.contains("name") || !entry["name"].is_string() || !entry.contains("crc")) return {};
+    const nlohmann::json& crc = entry["crc"];
+    if (!crc.is_string() && !crc.is_number()) return {};
+    list.push_back({entry["name"], crc.is_string() ? crc.get<std::string>() : crc.dump()});
+  }
+  return list;
 }
 
 Task<> AssetBundleManager::CompareChecksums() {

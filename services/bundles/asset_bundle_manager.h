@@ -30,6 +30,8 @@ class AssetBundleManager : public Component {
                                  std::function<void(Bundle)> onCompleteLoad,
                                  std::function<void()> OnLoadFailed);
   static bool IsBundleDownloaded(std::string_view nameOfAssetBundle);
+  // Nothing when the text is anything but a checksum list.
+  static std::optional<std::vector<Data>> ReadChecksums(const std::string& text);
 
   // Downloads go there from now on, unless the folder cannot be made.
   static void AddCacheAtPath(const std::string& path);

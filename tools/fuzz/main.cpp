@@ -1,0 +1,164 @@
+// lumeta-fuzz --reader=NAME [libFuzzer's options]: feeds one reader of outside bytes, and checks
+// what that reader promises its callers. See docs/fuzzing.md.
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "analytics/client/server_response.h"
+#include "analytics/experiments/experiment_records.h"
+#include "analytics/store/analytics_event.h"
+#include "app/sound/base64.h"
+#include "app/sound/boxed_value.h"
+#include "engine/json/json.h"
+#include "engine/text/markup.h"
+#include "engine/text/unicode.h"
+#include "parents/content/documents.h"
+#include "parents/shelf_data/shelf_documents.h"
+#include "platform/desktop/json_preferences.h"
+#include "platform/device/files.h"
+#include "platform/zip/zip_archive.h"
+#include "services/bundles/asset_bundle.h"
+#include "services/bundles/asset_bundle_manager.h"
+#include "services/update/update_app_request_data_service.h"
+#include "services/update/update_type.h"
+
+namespace Korrelo::Lumeta {
+namespace {
+
+void Require(bool promise) {
+  if (!promise) std::abort();
+}
+
+template <class T>
+void ReadBoxed(std::string_view bytes) {
+  if (const std::optional<T> value = BoxedValue::Read<T>(bytes)) {
+    Require(BoxedValue::Read<T>(BoxedValue::Write(*value)) == value);
+  }
+}
+
+void FuzzSettings(std::string_view input) {
+  Require(Base64::Decode(Base64::Encode(input)) == input);
+  const std::optional<std::string> decoded = Base64::Decode(input);
+  ReadBoxed<bool>(decoded ? *decoded : input);
+  ReadBoxed<float>(decoded ? *decoded : input);
+}
+
+void FuzzPreferences(std::string_view input) {
+  if (const auto table = JsonPreferences::FromJson(input)) {
+    Require(JsonPreferences::FromJson(JsonPreferences::ToJson(*table)) == table);
+  }
+}
+
+void FuzzEvents(std::string_view input) {
+  ServerResponse::Parse(input);
+  const std::optional<AnalyticsEvent> event = FromStoredJson(ParseUntrustedJson(input));
+  if (!event) return;
+  const auto again = FromStoredJson(ParseUntrustedJson(CompactJson(ToStoredJson(*event))));
+  Require(again && ToWireText(*again) == ToWireText(*event));
+}
+
+void FuzzForParents(std::string_view input) {
+  ReadMetaData(input);
+  const std::optional<ForParentsData> content = ReadContent(input);
+  if (!content) return;
+  for (const auto& image : content->Images()) Require(IsPlainFileName(LastSegment(image->ImgPath)));
+}
+
+void FuzzShelf(std::string_view input) {
+  if (const auto meta = MetaJson::Parse(input)) Require(IsPlainFileName(LastSegment(meta->data)));
+  const std::optional<ContentJson> content = ContentJson::Parse(input);
+  if (!content) return;
+  Require(content->badge.empty() || IsPlainFileName(content->badge));
+  for (const ShelfItemInfo& app : content->apps) {
+    Require(IsPlainFileName(app.icon) && IsPlainFileName(app.banner));
+  }
+}
+
+// Those of the experiment service and of the version service.
+void FuzzReplies(std::string_view input) {
+  SuccessResponseData::Parse(input);
+  if (const auto experiments = ExperimentResponseData::ParseList(input)) {
+    for (const ExperimentResponseData& experiment : *experiments) {
+      const auto stored = ExperimentData::Parse(experiment.ToJson());
+      Require(stored && stored->variant_key == experiment.variant_key);
+    }
+  }
+
+  std::optional<UpdateAppRequestModel> versions;
+  try {
+    versions = UpdateAppRequestModel::FromJson(std::string(input));
+  } catch (const std::exception&) {
+    // How it refuses a text.
+  }
+  if (versions && versions->Latest) ParseBuildNumber(versions->Latest->Build);
+}
+
+void FuzzRichText(std::string_view input) {
+  const RichText text = RichText::Parse(input);
+  for (const TextSpan& span : text.spans) {
+    Require(Unicode::IsValid(span.text) && span.text.find('\0') == span.text.npos);
+    Require(span.link < std::ssize(text.links));
+  }
+  for (const TextLink& link : text.links) Require(Unicode::IsValid(link.id));
+}
+
+// A changed archive seldom passes its own checksums, so an input that is no archive is packed into
+// a sound one: its first line is a file's path, and the rest is the bundle.json.
+std::string AsArchive(std::string_view input) {
+  const std::size_t end = input.find('\n');
+  if (input.starts_with("PK") || end == input.npos) return std::string(input);
+  return Zip::Pack({{std::string(input.substr(0, end)), ""},
+                    {"bundle.json", std::string(input.substr(end + 1))}});
+}
+
+void FuzzBundle(std::string_view input) {
+  AssetBundle::Contents contents;
+  try {
+    contents = AssetBundle::Read(AsArchive(input));
+  } catch (const std::exception&) {
+    // How it refuses an archive.
+  }
+  for (const auto& [name, bytes] : contents.files) {
+    const std::filesystem::path path = std::filesystem::path("/bundle") / name;
+    Require(path.lexically_normal().string().starts_with("/bundle/"));
+  }
+}
+
+void FuzzChecksums(std::string_view input) {
+  AssetBundleManager::ReadChecksums(std::string(input));
+}
+
+using Reader = void (*)(std::string_view input);
+
+// Each has a folder of its name in seeds/.
+constexpr std::pair<std::string_view, Reader> kReaders[] = {
+    {"bundle", FuzzBundle},          {"checksums", FuzzChecksums},     {"events", FuzzEvents},
+    {"for-parents", FuzzForParents}, {"preferences", FuzzPreferences}, {"replies", FuzzReplies},
+    {"rich-text", FuzzRichText},     {"settings", FuzzSettings},       {"shelf", FuzzShelf},
+};
+
+Reader chosenReader = nullptr;
+
+}  // namespace
+
+// libFuzzer leaves options that begin with two dashes alone.
+extern "C" int LLVMFuzzerInitialize(int* count, char*** arguments) {
+  for (int i = 1; i < *count; ++i) {
+    for (const auto& [name, reader] : kReaders) {
+      if ((*arguments)[i] == "--reader=" + std::string(name)) chosenReader = reader;
+    }
+  }
+  if (chosenReader) return 0;
+  std::fputs("lumeta-fuzz: give --reader=NAME, the name of a folder in tools/fuzz/seeds\n", stderr);
+  std::exit(2);
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+  chosenReader({reinterpret_cast<const char*>(bytes), size});
+  return 0;
+}
+
+}  // namespace Korrelo::Lumeta
