@@ -34,6 +34,16 @@ bool WriteAll(int descriptor, std::string_view bytes) {
   return fdatasync(descriptor) == 0;
 }
 
+template <class Entries>
+void RemoveUnfinished(const std::string& folder) {
+  std::vector<fs::path> leftovers;
+  std::error_code error;
+  for (Entries entry(folder, error), end; entry != end; entry.increment(error)) {
+    if (entry->path().filename().native().starts_with(kUnfinished)) leftovers.push_back(*entry);
+  }
+  for (const fs::path& leftover : leftovers) unlink(leftover.c_str());
+}
+
 std::string Absolute(const std::string& folder) {
   std::error_code error;
   std::string path = fs::absolute(folder, error).lexically_normal();
@@ -56,6 +66,10 @@ DesktopFiles::DesktopFiles(const std::string& dataFolder) : _dataFolder(Absolute
       access(_dataFolder.c_str(), W_OK) != 0) {
     WarnOnce("Cannot write to " + _dataFolder);
   }
+  // The user may keep folders of their own beside our two.
+  RemoveUnfinished<fs::directory_iterator>(_dataFolder);
+  RemoveUnfinished<fs::recursive_directory_iterator>(PersistentFolder());
+  RemoveUnfinished<fs::recursive_directory_iterator>(CacheFolder());
 }
 
 bool DesktopFiles::Exists(const std::string& path) const {

@@ -12,7 +12,8 @@ class DesktopFiles final : public Files {
   // $XDG_DATA_HOME/lumeta.
   static std::string DefaultDataFolder();
 
-  // Makes the folders. One that cannot be written is one warning, and the app goes on.
+  // Makes the folders, and removes what a killed run was writing. A folder that cannot be written
+  // is one warning, and the app goes on.
   explicit DesktopFiles(const std::string& dataFolder);
 
   std::string PreferencesFile() const { return _dataFolder + "/preferences.json"; }
