@@ -32,12 +32,17 @@ void Driver::Step(int frames) {
     Workers::WaitUntilIdle();
     _device->services.GetThread().CatchUp();
     WaitForNetwork();
+    if (afterFrame) afterFrame();
     if (Engine::IsClosing() || Application::IsQuitRequested()) Quit();
   }
 }
 
-void Driver::Send(const WindowEvent& event) {
-  _window.Inject(event);
+void Driver::Send(const WindowEvent& event) { SendTogether({event}); }
+
+void Driver::SendTogether(const std::vector<WindowEvent>& events) {
+  if (_hasQuit) return;
+  for (const WindowEvent& event : events) _window.Inject(event);
+  _eventsSent += static_cast<int>(events.size());
   Step();
 }
 

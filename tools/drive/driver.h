@@ -22,11 +22,15 @@ class Driver {
   explicit Driver(const RunOptions& options);
   ~Driver();
 
+  std::function<void()> afterFrame;
+
   // Worker jobs and requests take no virtual time: a frame waits for them. A request that stalls
   // is waited for once; from then on frames pass at no more than their real pace until it ends.
   void Step(int frames = 1);
   // Runs the frame in which it arrives.
   void Send(const WindowEvent& event);
+  void SendTogether(const std::vector<WindowEvent>& events);
+  int EventsSent() const { return _eventsSent; }
   // How long a request may take, in real time, before it counts as stalled. With none, frames
   // never wait for the network.
   void SetNetworkPatience(std::chrono::milliseconds patience) { _patience = patience; }
@@ -53,6 +57,7 @@ class Driver {
   std::unique_ptr<DesktopDevice> _device;
   std::function<void()> _runFrame;
   std::chrono::milliseconds _patience{2000};
+  int _eventsSent = 0;
   bool _isNetworkStalled = false;
   bool _hasQuit = false;
 };

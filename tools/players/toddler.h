@@ -18,12 +18,13 @@ class Toddler {
   // Does one thing. It keeps away from the corner of the back button, and may leave fingers down.
   void Act();
   void LetGo() { _fingers.LiftAll(); }
+  // A pixel on or near something that can be touched.
+  Vec2 Thing();
 
  private:
   int Roll(int sides) { return static_cast<int>(_dice() % static_cast<unsigned>(sides)); }
   Vec2 Anywhere();
   Vec2 NearOneOf(std::vector<Vec2> worldPoints);
-  Vec2 Thing();
   Vec2 Place();
 
   Driver& _driver;

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/core/owner.h"
+#include "tools/drive/driver.h"
+
+namespace Korrelo::Lumeta {
+
+// What happened how often, such as "gate passed", and "seconds in" each scene and pop-up.
+using Tally = std::map<std::string, double>;
+
+// The answer to the sum that the parental gate shows.
+std::string GateAnswer();
+
+// Looks at every frame of a driver's run, and throws std::runtime_error out of the frame that
+// brings a fault or lets a child out of the app. A sum solved at the gate counts until the next
+// scene that is not one of the parents'.
+class Minder : public Owner {
+ public:
+  Minder(Driver& driver, Tally& tally);
+  ~Minder() override;
+
+  int Frames() const { return _frames; }
+  int ScenesLoaded() const { return _scenesLoaded; }
+
+ private:
+  void CheckFrame();
+  void CheckGate();
+  void CheckOutbox();
+  void NoteTime();
+
+  Driver& _driver;
+  Tally& _tally;
+  int _frames = 0;
+  int _scenesLoaded = 0;
+  bool _wasSumSolved = false;
+  bool _isGrownUp = false;
+};
+
+}  // namespace Korrelo::Lumeta
