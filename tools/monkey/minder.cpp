@@ -46,6 +46,8 @@ Minder::Minder(Driver& driver, Tally& tally) : _driver(driver), _tally(tally) {
   _driver.afterFrame = [this] { CheckFrame(); };
   Scenes::loaded.Subscribe(*this, [this](Scene& scene) {
     ++_scenesLoaded;
+    // What went out earlier in this frame belongs to the scene that was left.
+    Guarded("The scene before " + scene.Name(), [this] { CheckOutbox(); });
     if (!IsForParents(scene.Name())) _isGrownUp = false;
   });
 }
