@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <fstream>
 
 #include "platform/desktop/desktop_files.h"
 #include "platform/desktop/json_preferences.h"
@@ -40,6 +41,30 @@ TEST_F(DeviceStorage, AWriteReplacesTheFileOrLeavesNoTrace) {
 
   EXPECT_THAT(files.List(files.PersistentFolder()), ElementsAre(file));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(files.PersistentFolder()), {}), 2);
+}
+
+// A run killed while it wrote leaves files under a temporary name, which the next start removes.
+// The user's own folders beside the app's are left alone.
+TEST_F(DeviceStorage, AStartRemovesWhatAKilledRunWasWriting) {
+  const std::string root = folder.Path();
+  const std::string leftovers[] = {root + "/.unfinished-a1B2c3", root + "/files/.unfinished-x",
+                                   root + "/files/mmp_events/.unfinished-Yz09ab",
+                                   root + "/cache/bundles/deep/.unfinished-q"};
+  const std::string kept[] = {root + "/preferences.json", root + "/files/mmp_events/event_1.json",
+                              root + "/mine/.unfinished-notes", root + "/files/unfinished-x"};
+  for (const std::string& path : leftovers) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path) << "half";
+  }
+  for (const std::string& path : kept) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path) << "whole";
+  }
+  EXPECT_THAT(files.List(root + "/files"), ElementsAre(root + "/files/unfinished-x"));
+
+  const DesktopFiles nextStart(root);
+  for (const std::string& path : leftovers) EXPECT_FALSE(nextStart.Exists(path)) << path;
+  for (const std::string& path : kept) EXPECT_EQ(nextStart.Read(path), "whole") << path;
 }
 
 TEST_F(DeviceStorage, PreferencesKeepTheirTypesAndValuesUntilTheNextStart) {
