@@ -47,6 +47,12 @@ Stored Look(const fs::path& folder) {
     stored.prefs = Json::parse(*text, nullptr, false);
     if (!stored.prefs.is_object()) stored.problems.push_back("preferences.json is broken");
   }
+  // The reminders that the phone keeps.
+  if (const auto text = ReadFile(folder / "notifications.json")) {
+    if (!Json::parse(*text, nullptr, false).is_object()) {
+      stored.problems.push_back("notifications.json is broken");
+    }
+  }
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(folder / "files/mmp_events", error)) {
     const std::string name = entry.path().filename();
