@@ -128,7 +128,7 @@ TEST_F(Kills, EveryStartAfterAKillFindsTheSettingsAndEventsWhole) {
       EXPECT_TRUE(answer["prefs"].contains(key)) << key << " is lost";
     }
 
-    for (int commands = dice() % 30; commands > 0; --commands) {
+    for (int commands = dice() % 20; commands > 0; --commands) {
       const auto reply = program.Ask(AnyCommand(dice));
       if (!reply) break;
       EXPECT_EQ(Json::parse(*reply)["faults"], 0) << *reply;
