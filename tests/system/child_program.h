@@ -94,10 +94,11 @@ class ChildProgram {
     return Wait();
   }
 
-  void Kill() {
-    if (_status >= 0) return;
+  // False when it had ended by itself.
+  bool Kill() {
+    if (_status >= 0) return false;
     kill(_pid, SIGKILL);
-    Wait();
+    return Wait() < 0;
   }
 
  private:

@@ -133,13 +133,12 @@ TEST_F(Kills, EveryStartAfterAKillFindsTheSettingsAndEventsWhole) {
       if (!reply) break;
       EXPECT_EQ(Json::parse(*reply)["faults"], 0) << *reply;
     }
-    // All this has been written: the folder holds no other.
+    // What is on the disk now has been written whole; no kill may take it back.
     const Stored before = Look(folder.Path());
     mostEventsWaiting = std::max(mostEventsWaiting, before.events.size());
     for (int commands = dice() % 8; commands > 0; --commands) program.Send(AnyCommand(dice));
     std::this_thread::sleep_for(std::chrono::milliseconds(dice() % 200));
-    program.Kill();
-    ++kills;
+    if (program.Kill()) ++kills;
 
     const Stored after = Look(folder.Path());
     EXPECT_THAT(after.problems, testing::IsEmpty());
