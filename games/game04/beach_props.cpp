@@ -2,7 +2,7 @@
 
 #include "gameplay/props/prop_motions.h"
 
-namespace Korrelo::Lumeta::Game04 {
+namespace Korrelo::Lumeta {
 
 void BeachProp::OnPointerDown(const PointerEvent&) {
   if (!_isBusy) TapOnObject();
@@ -67,4 +67,4 @@ void MoveBox::DoMoveAnimation() {
           .OnComplete([this] { _isBehaviourActive = false; }));
 }
 
-}  // namespace Korrelo::Lumeta::Game04
+}  // namespace Korrelo::Lumeta

@@ -7,7 +7,7 @@
 #include "engine/tween/tween.h"
 
 // The things on the beach that answer a press on their colliders. Angles are in degrees.
-namespace Korrelo::Lumeta::Game04 {
+namespace Korrelo::Lumeta {
 
 // Plays a clip and a chain of moves, and ignores presses until that has ended.
 class BeachProp : public Component, public PointerDownHandler {
@@ -90,4 +90,4 @@ class MoveBox final : public Component, public PointerDownHandler {
   Vec2 _destination;
 };
 
-}  // namespace Korrelo::Lumeta::Game04
+}  // namespace Korrelo::Lumeta

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Korrelo::Lumeta::Game04 {
+namespace Korrelo::Lumeta {
 
 void DraggableShadowController::OnCreate() {
   _draggable = Object().Require<Draggable>();
@@ -34,4 +34,4 @@ void DraggableShadowController::ScaleShadowOf(const Draggable& draggable, float 
   Run(Tween::Scale(*_shadowObj, scale, 0.3f).Eased(Ease::InSine));
 }
 
-}  // namespace Korrelo::Lumeta::Game04
+}  // namespace Korrelo::Lumeta

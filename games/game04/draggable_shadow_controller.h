@@ -4,7 +4,7 @@
 
 #include "gameplay/runner/draggable.h"
 
-namespace Korrelo::Lumeta::Game04 {
+namespace Korrelo::Lumeta {
 
 struct ShadowData {
   // Matched by name.
@@ -34,4 +34,4 @@ class DraggableShadowController final : public Component {
   Ref<SpriteRenderer> _spriteRenderer;
 };
 
-}  // namespace Korrelo::Lumeta::Game04
+}  // namespace Korrelo::Lumeta

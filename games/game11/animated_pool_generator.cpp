@@ -10,7 +10,7 @@
 namespace Korrelo::Lumeta {
 namespace {
 
-// It dwindles to nothing on the way down, late enough to be seen going in.
+// It dwindles to nothing on the way down, from a second after it set off.
 void FlyInto(Draggable& draggable, Vec2 place) {
   constexpr float kHeight = 5.5f;
   constexpr float kFlightTime = 2.5f;
@@ -20,9 +20,8 @@ void FlyInto(Draggable& draggable, Vec2 place) {
   draggable.Run(
       Sequence()
           .Append(Tween::Jump(item, place, kHeight, 1, kFlightTime).Eased(Ease::OutQuad))
-          .Insert(kFlightTime - kVanishTime, Tween::Scale(item, 0, kVanishTime).Eased(Ease::InSine))
-          .Insert(kFlightTime - kVanishTime,
-                  Tween::Fade(draggable.Renderer(), 0, kVanishTime).Eased(Ease::InCubic))
+          .Insert(kFlightTime - kVanishTime, Tween::Scale(item, 0, kVanishTime))
+          .Insert(kFlightTime - kVanishTime, Tween::Fade(draggable.Renderer(), 0, kVanishTime))
           .OnComplete([&draggable] {
             draggable.SetTouchable(true);
             // Unseen as it is, it could otherwise be dragged and hinted at before its turn.

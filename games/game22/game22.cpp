@@ -67,12 +67,12 @@ void Game22Controller::ScaleActiveAnimals(bool isScaleDown) {
     SceneObject& animal = manager->Object();
     if (!animal.IsActive()) continue;
     if (isScaleDown) {
-      Run(Tween::Scale(animal, 0, _animalsScaleDuration).Eased(Ease::InBack).OnComplete([&animal] {
+      Run(Tween::Scale(animal, 0, _animalsScaleDuration).OnComplete([&animal] {
         animal.SetActive(false);
       }));
     } else {
       _customSoundManager->PlayAppearSound();
-      Run(Tween::Scale(animal, 1, _animalsScaleDuration).Eased(Ease::OutBack));
+      Run(Tween::Scale(animal, 1, _animalsScaleDuration));
     }
   }
 }

@@ -45,7 +45,7 @@ TEST_F(Game04Test, AThingWithoutAnEntryHasAnEmptyShadow) {
   SceneObject& item = Scenes::Active().AddObject("Apple");
   item.Add<SpriteRenderer>("props/apple");
   item.Add<Draggable>();
-  item.Add<Game04::DraggableShadowController>().shadows = {{"props/pear", "props/shadow", {0, -1}}};
+  item.Add<DraggableShadowController>().shadows = {{"props/pear", "props/shadow", {0, -1}}};
   Step(2);
   EXPECT_EQ(Seen("Apple/Shadow").sprite, "");
   EXPECT_THAT(PositionOf("Apple/Shadow"), IsNear(Vec2(0, 0)));

@@ -30,6 +30,22 @@ TEST_F(Game11, TheThingsFlyFromTheirPlacesIntoOneCompartmentAndThenTheOther) {
   EXPECT_THAT(SoundsPlayed(), Contains("group_moved").Times(2));
 }
 
+TEST_F(Game11, AThingStartsToDwindleASecondIntoItsFlightAndIsMostlyGoneHalfWayThrough) {
+  Launch({.scene = "Game_11"});
+  Ref<SceneObject> shrinking;
+  AdvanceUntil(
+      [&] {
+        for (const auto& thing : FindAll<Draggable>()) {
+          if (thing->Object().Scale().x < 1) shrinking = thing->Object();
+        }
+        return static_cast<bool>(shrinking);
+      },
+      3s);
+  Advance(750ms);
+  EXPECT_LT(shrinking->Scale().x, 0.35f);
+  EXPECT_LT(Sight(*shrinking).alpha, 0.35f);
+}
+
 TEST_F(Game11, ThingsHopOutWholeWithThreeSoundsInTurn) {
   Launch({.scene = "Game_11"});
   Advance(12s);

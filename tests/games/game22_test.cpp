@@ -55,6 +55,14 @@ TEST_P(Game22Meal, EachAnimalGetsOnePieceOfThePlateThatMatches) {
 
 INSTANTIATE_TEST_SUITE_P(OneToThree, Game22Meal, testing::Values(1, 2, 3));
 
+TEST_F(Game22, TheAnimalsGrowToTheirSizeWithoutOvershootingIt) {
+  Launch({.scene = "Game_22"});
+  const Ref animal = Game()._iterations.front()._animalSkeletonManagers.front()->Object();
+  float largest = 0;
+  for (int frame = 0; frame < 60; ++frame, Step()) largest = std::max(largest, animal->Scale().x);
+  EXPECT_FLOAT_EQ(largest, 1);
+}
+
 TEST_F(Game22, AWrongPlateGoesHomeWithoutDisturbingTheNextOneHeld) {
   StartWith(2);
   const Vec2 home = Plate(3).Position();
