@@ -62,6 +62,7 @@ void CommonDraggableElement::MoveItemWithJump(Vec2 target, float duration,
                                               const JumpMoveSettings& jump, Callback onHalf,
                                               Callback onComplete) {
   Run(Tween::Jump(Object(), target, jump.jumpPower, jump.jumpNumbs, duration)
+          .Eased(kDefaultEase)
           .OnUpdate([duration, onHalf = std::move(onHalf)](float elapsed) mutable {
             if (onHalf && elapsed >= duration / 2 - Time::kTolerance) std::exchange(onHalf, {})();
           })

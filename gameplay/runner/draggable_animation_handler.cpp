@@ -19,7 +19,7 @@ void DraggableAnimationHandler::PlayTapAnimation(SceneObject& item) {
 Tween DraggableAnimationHandler::MoveTo(SceneObject& item, Vec2 point) const {
   Log::Info("!");
   if (returnToPointAnimation == MoveAnimation::Arc) {
-    return Tween::Jump(item, point, 1.5f, 1, moveAnimationTime);
+    return Tween::Jump(item, point, 1.5f, 1, moveAnimationTime).Eased(Ease::Linear);
   }
   const bool isNear = SquaredDistance(item.Position(), point) < 0.5f;
   return Tween::Move(item, point, isNear ? 0 : moveAnimationTime).Eased(Ease::InSine);

@@ -40,6 +40,7 @@ void JumpToDestinationAction::Trigger(Draggable& draggable, Slot& slot, Template
   const Vec2 place = Stick(draggable, slot).Position();
   Log::Info("!");
   draggable.Run(Tween::Jump(draggable.Object(), place, 1, 1, draggable.MoveAnimationTime() * 0.75f)
+                    .Eased(Ease::Linear)
                     .OnComplete([&draggable] { Settle(draggable); }));
 }
 

@@ -30,12 +30,12 @@ void CUSTOM_GAME9_Action::Trigger(Draggable& draggable, Slot& slot, TemplateLoad
   food.Run(Sequence()
                .Append(Tween::Move(food, onDoor, moveTime).Eased(Ease::InSine))
                .AppendCallback([] { Log::Info("!"); })
-               .Append(Tween::Jump(food, onDoor + kAside, 1, 1, jumpTime))
+               .Append(Tween::Jump(food, onDoor + kAside, 1, 1, jumpTime).Eased(kDefaultEase))
                .AppendCallback([fridge, picture] {
                  fridge->OpenFridge();
                  picture->SetOrder(kOrderInFridge);
                })
-               .Append(Tween::Jump(food, onShelf, 1, 1, jumpTime).Eased(Ease::OutQuad))
+               .Append(Tween::Jump(food, onShelf, 1, 1, jumpTime).Eased(kDefaultEase))
                .OnComplete([fridge] {
                  if (IsFoodLeft()) fridge->CloseFridge();
                }));

@@ -107,6 +107,19 @@ TEST_F(DragAndDropTest, BlockedTouchASlotAtHomeAndNoReturnEachKeepTheItemOut) {
   EXPECT_EQ(apple->GetInstalledStatus(), InstalledStatus::NotInstalled);
 }
 
+TEST_F(DragAndDropTest, AJumpIntoPlaceSlowsDownAsItLands) {
+  CommonDragAndDropSettings& settings = Play();
+  settings.installationCheck = InstallationCheck::OnTouchRelease;
+  settings.putInPlace.putAnimation = PutAnimation::JumpMove;
+  settings.putInPlace.jumpMoveSettings.duration = 1;
+  Drag(apple, kOwnSlot - Vec2(0.9f, 0));
+  Advance(500ms);
+  EXPECT_GT(PositionOf("apple").x, kOwnSlot.x - 0.3f);
+  Advance(1s);
+  EXPECT_THAT(PositionOf("apple"), IsNear(kOwnSlot));
+  EXPECT_THAT(hooks, ElementsAre("down", "placed", "up"));
+}
+
 TEST_F(DragAndDropTest, ASecondItemRisesAboveOneThatIsStillShaking) {
   Play();
   Drag(apple, kOtherSlot);

@@ -41,6 +41,16 @@ TEST_F(Game09, AFoodStepsAsideForTheDoorAndEndsBehindIt) {
   EXPECT_EQ(Seen("sweet-preview").alpha, 1);
 }
 
+// Both hops slow down as they land, like any move that names no ease.
+TEST_F(Game09, TheHopAsideSlowsDownAsItLands) {
+  const Ref food = Waiting("dairy");
+  const float door = PositionOf("dairy-shelf").x;
+  PutAway("dairy");
+  // A slot takes its food after 0.12 s, which comes to the door in 0.2 s and hops for 0.75 s.
+  Advance(700ms);
+  EXPECT_GT(food->Position().x - door, 1.8f);
+}
+
 TEST_F(Game09, TheDoorWaitsForAFoodThatFollowsAnotherIn) {
   const Ref second = Waiting("sweet");
   PutAway("dairy");
