@@ -53,7 +53,7 @@ Tween Hop(SceneObject& object, Property<Vec2> property, Vec2 to, float height, i
       (object.*property.set)(progress == 1 ? end : Lerp(from, end, progress) + lift);
     };
   };
-  return Tween::Custom(object, seconds, begin).Eased(Ease::Linear);
+  return Tween::Custom(object, seconds, begin);
 }
 
 Tween Turn(SceneObject& object, Property<float> property, float degrees, float seconds) {

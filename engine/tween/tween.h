@@ -53,8 +53,8 @@ class [[nodiscard("nothing happens until it is given to Run or awaited")]] Tween
   static Tween MoveLocal(SceneObject& object, Vec2 to, float seconds);
   static Tween MoveLocalX(SceneObject& object, float to, float seconds);
   static Tween MoveLocalY(SceneObject& object, float to, float seconds);
-  // In `hops` arcs that rise `height` above the straight way. The arcs have their own curve, so a
-  // jump is linear unless eased.
+  // In `hops` arcs that rise `height` above the straight way. The ease warps the time of the whole
+  // path, so the default one lands the last arc slowly.
   static Tween Jump(SceneObject& object, Vec2 to, float height, int hops, float seconds);
   static Tween JumpLocal(SceneObject& object, Vec2 to, float height, int hops, float seconds);
   static Tween Scale(SceneObject& object, Vec2 to, float seconds);

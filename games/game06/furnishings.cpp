@@ -4,7 +4,7 @@
 #include "engine/tween/tween.h"
 #include "gameplay/props/prop_motions.h"
 
-namespace Korrelo::Lumeta::Game06 {
+namespace Korrelo::Lumeta {
 
 void Carpet::Play() {
   constexpr float kSlide = 0.75f;
@@ -25,4 +25,4 @@ void Photo::Play() {
 
 void Picture::Play() { Run(PropMotions::Wobble(Object(), 0, 30, 0.35f, kDefaultEase)); }
 
-}  // namespace Korrelo::Lumeta::Game06
+}  // namespace Korrelo::Lumeta

@@ -3,7 +3,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 
-namespace Korrelo::Lumeta::Game06 {
+namespace Korrelo::Lumeta {
 
 // What a furnishing does, once, when it has taken its place.
 class DraggablePostAnimation : public Component {
@@ -41,4 +41,4 @@ class Picture final : public DraggablePostAnimation {
   void Play() override;
 };
 
-}  // namespace Korrelo::Lumeta::Game06
+}  // namespace Korrelo::Lumeta

@@ -117,13 +117,20 @@ TEST_F(TweenTest, AnAwaitedTweenStopsWithItsRoutine) {
 TEST_F(TweenTest, JumpsArcAndTurnsTakeTheShortWayUnlessRelative) {
   SceneObject& wheel = scene.AddObject("wheel");
   ball.SetRotation(350);
-  ball.Run(Tween::Jump(ball, {4, 0}, 2, 1, 1));
+  ball.Run(Tween::Jump(ball, {4, 0}, 2, 1, 1).Eased(Ease::Linear));
   ball.Run(Tween::Rotate(ball, 10, 1).Eased(Ease::Linear));
   wheel.Run(Tween::Rotate(wheel, 360, 1).Relative().Eased(Ease::Linear));
   Advance(500ms);
   EXPECT_THAT(ball.Position(), IsNear(Vec2(2, 2)));
   EXPECT_NEAR(DeltaAngle(0, ball.Rotation()), 0, 0.1f);
   EXPECT_NEAR(wheel.Rotation(), 180, 0.1f);
+}
+
+TEST_F(TweenTest, AJumpThatNamesNoEaseSlowsDownAsItLands) {
+  ball.Run(Tween::Jump(ball, {4, 0}, 2, 1, 1));
+  Advance(500ms);
+  // Three quarters of the way, by out-quad, and on the way down.
+  EXPECT_THAT(ball.Position(), IsNear(Vec2(3, 1.5f)));
 }
 
 }  // namespace
