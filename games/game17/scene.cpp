@@ -130,7 +130,7 @@ void AddFarm(SceneObject& root) {
   AddSpectator(root, Friend::Bear, {0.6f, 2.9f}, 0.55f);
   AddAnimatedProp(root, "game17/windmill", {3.7f, 3.02f}, "whoosh", Order::kProp, 0.85f);
   AddAnimatedProp(root, "game17/hen", {-2.6f, 2.88f}, "cluck");
-  AddAnimatedProp(root, "game17/scarecrow", {-8.3f, -2.05f}, "rustle", Order::kProp, 0.8f);
+  AddAnimatedProp(root, "game17/scarecrow", {-8.5f, -2.05f}, "rustle", Order::kProp, 0.8f);
   AddProp<JumpingObject>(root, "props/duck", {-11, -3.7f}, "quack").Object().SetScale(0.6f);
 }
 
