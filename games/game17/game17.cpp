@@ -69,6 +69,12 @@ void Game17Controller::ShuffleTracksPosition() {
 // The narrower the screen, the more of the beds the shelf covers.
 void Game17Controller::SetupCollidersBasedOnScreen() {
   const int ratio = Hundredths(ScreenRatio());
+  if (_scenePlacements.empty()) {
+    for (const auto& area : _dropAreas) {
+      _scenePlacements.push_back({area->LocalPosition(), area->Scale()});
+    }
+  }
+  _laidOutForRatio = ratio;
   if (ratio <= Hundredths(4.0f / 3)) {
     for (const auto& track : _tracks) track->DisableLastPlant();
   }
@@ -85,6 +91,18 @@ void Game17Controller::SetupCollidersBasedOnScreen() {
     placeDropAreas(-0.87f, 10.88f);
   } else if (ratio == 155) {
     placeDropAreas(-0.4935f, 11.6329f);
+  } else {
+    for (std::size_t i = 0; i < _dropAreas.size(); ++i) {
+      _dropAreas[i]->SetLocalPosition(_scenePlacements[i].position);
+      _dropAreas[i]->SetScale(_scenePlacements[i].scale);
+    }
+  }
+}
+
+// A plant that a narrow screen has taken stays away when the window widens again.
+void Game17Controller::OnUpdate() {
+  if (_laidOutForRatio != 0 && Hundredths(ScreenRatio()) != _laidOutForRatio) {
+    SetupCollidersBasedOnScreen();
   }
 }
 

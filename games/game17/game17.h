@@ -39,6 +39,8 @@ class Game17Controller : public Component {
 
  private:
   void OnStart() override { Run(StartGame()); }
+  // A window can change its shape in the middle of a game, and the beds must stay within reach.
+  void OnUpdate() override;
 
   Routine StartGame();
   void SetupItems();
@@ -46,6 +48,15 @@ class Game17Controller : public Component {
   void SetupCollidersBasedOnScreen();
   Routine StartNewIteration();
   Routine FinishGame();
+
+  struct Placement {
+    Vec2 position;
+    Vec2 scale;
+  };
+  // Where the scene put the drop areas, for the widest screens.
+  std::vector<Placement> _scenePlacements;
+  // In hundredths; 0 until the first layout.
+  int _laidOutForRatio = 0;
 
   int currentIterationIndex = 0;
   int completedIterationItems = 0;

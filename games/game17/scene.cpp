@@ -75,6 +75,7 @@ void AddHarvester(Game17TrackManager& track, const Crop& crop) {
 
   // Back to front, and all of it behind the rig, which has the hand on the handle and the wheel.
   SceneObject& cart = object.AddChild("Cart", {-1.66f, 0.8f});
+  AddPicture(cart, "game17/cart-shadow", {-0.2f, -0.8f}, kWorkerOrder).Object().SetLocalDepth(4);
   AddPicture(cart, "game17/cart-back", {0, 0}, kWorkerOrder).Object().SetLocalDepth(3);
   for (const Pose& pose : kInCart) {
     SpriteRenderer& load = AddCrop(cart, crop, pose, kWorkerOrder);
@@ -122,13 +123,15 @@ SceneObject& AddDropArea(SceneObject& bed) {
   return area;
 }
 
-// None is on the right, where it would answer taps from behind the shelf.
+// The bear, the hen and the windmill stand on the path behind the beds; the scarecrow and the pond
+// are beside them, on wider screens. None is on the right, where it would answer taps from behind
+// the shelf.
 void AddFarm(SceneObject& root) {
-  AddSpectator(root, Friend::Bear, {0.35f, 2.72f}, 0.52f);
-  AddAnimatedProp(root, "game17/windmill", {3.1f, 2.85f}, "whoosh");
-  AddAnimatedProp(root, "game17/hen", {-2.2f, 2.68f}, "cluck");
-  AddAnimatedProp(root, "game17/scarecrow", {-8.35f, -1.6f}, "rustle", Order::kProp, 0.8f);
-  AddProp<JumpingObject>(root, "props/duck", {-8.3f, -3.55f}, "quack").Object().SetScale(0.6f);
+  AddSpectator(root, Friend::Bear, {0.6f, 2.9f}, 0.55f);
+  AddAnimatedProp(root, "game17/windmill", {3.7f, 3.02f}, "whoosh", Order::kProp, 0.85f);
+  AddAnimatedProp(root, "game17/hen", {-2.6f, 2.88f}, "cluck");
+  AddAnimatedProp(root, "game17/scarecrow", {-8.5f, -2.05f}, "rustle", Order::kProp, 0.8f);
+  AddProp<JumpingObject>(root, "props/duck", {-11, -3.7f}, "quack").Object().SetScale(0.6f);
 }
 
 void SetUpDrops(CommonDragAndDropSettings& settings) {

@@ -79,6 +79,40 @@ TEST_F(Game17, TheScreensShapeSetsTheDropAreasAndTheLastPlant) {
   }
 }
 
+// The shelf moves with the window, and the beds must keep clear of it.
+TEST_F(Game17, TheDropAreasFollowTheWindowInMidGame) {
+  struct Shape {
+    IVec2 screen;
+    float areaX, areaWidth;
+  };
+  Start();
+  Give("seeds", "tomato");
+  for (const Shape& shape : {Shape{{2048, 1536}, -0.87f, 10.88f}, Shape{{2400, 1080}, -0.3f, 12}}) {
+    SCOPED_TRACE(shape.screen.x);
+    Resize(shape.screen);
+    Advance(1s);
+    for (const char* crop : {"tomato", "corn", "aubergine"}) {
+      const std::string area = std::string(crop) + "-track/DropArea";
+      EXPECT_FLOAT_EQ(ObjectNamed(area).LocalPosition().x, shape.areaX);
+      EXPECT_FLOAT_EQ(ObjectNamed(area).Scale().x, shape.areaWidth);
+      EXPECT_LT(Seen(area).box->max.x, Seen("shelf").box->min.x);
+      EXPECT_GT(Seen(area).box->min.x, 0);
+    }
+  }
+  EXPECT_FALSE(Tomatoes()._plantsManagers.back()->_plant->Object().IsActive())
+      << "a plant that went under the shelf comes back in the middle of its growth";
+
+  Give("seeds", "corn");
+  Resize({2048, 1536});
+  Advance(1s);
+  Give("seeds", "aubergine");
+  Advance(1s);
+  EXPECT_THAT(SoundsPlaying(), Contains("seeds").Times(1));
+  Advance(6s);
+  Give("can", "corn");
+  EXPECT_THAT(SoundsPlaying(), Contains("water"));
+}
+
 TEST_F(Game17, TheBedsShareOneLoopingSoundAndLeavingEndsIt) {
   Start();
   Give("seeds", "corn");
