@@ -49,10 +49,21 @@ void Game28Controller::SetupSceneItems() {
       item->Scale(0, self->itemsScaleOutDuration, [self] { self->ColorSlot(); });
     };
   }
+  PlaceSceneItems();
+}
+
+void Game28Controller::PlaceSceneItems() {
+  _placedForRatio = Hundredths(ScreenRatio());
+  if (!_sceneBubblePosition) _sceneBubblePosition = _korreloController->_bubble->LocalPosition();
+  _korreloController->SetupBubbleLocalPosition(*_sceneBubblePosition);
   const Vec2 positions = GetScenePositions();
   SceneObject& korrelo = _korreloController->Object();
   korrelo.SetPosition({positions.x, korrelo.Position().y});
   _drawing->SetPosition({positions.y, _drawing->Position().y});
+}
+
+void Game28Controller::OnUpdate() {
+  if (_placedForRatio != 0 && Hundredths(ScreenRatio()) != _placedForRatio) PlaceSceneItems();
 }
 
 Vec2 Game28Controller::GetScenePositions() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/widgets/collider_button_controller.h"
 #include "app/widgets/pulse_animation_manager.h"
 #include "gameplay/drag_drop/drag_and_drop_base.h"
@@ -70,11 +72,18 @@ class Game28Controller : public Component {
 
  private:
   void OnStart() override;
+  // A window can change its shape in the middle of a game, and the shelf moves with it.
+  void OnUpdate() override;
+  void PlaceSceneItems();
 
   int completedItems = 0;
   bool isPulsating = false;
   int currentPulsatingIndex = 0;
   Ref<CommonDraggableElement> _currentItem;
+  // Where the scene put the bubble, for all but the narrowest screens.
+  std::optional<Vec2> _sceneBubblePosition;
+  // In hundredths; 0 until the first layout.
+  int _placedForRatio = 0;
 };
 
 class Game28DragAndDrop : public CustomDragAndDropBase {

@@ -44,16 +44,26 @@ CommonDraggableElement* Game29Controller::PyramidData::GetCurrentRequiredItem() 
 
 Routine Game29Controller::StartGame() {
   BlockTouch(true);
-  const Vec2 places = SetupItemsXPosition();
-  for (int i = 0; i < std::ssize(_pyramidDatas); ++i) {
-    SceneObject& pyramid = _pyramidDatas[i].pyramidMager->Object();
-    pyramid.SetPosition({places[i], pyramid.Position().y});
-    _pyramidDatas[i].SetupItems();
-  }
+  PlacePyramids();
+  for (auto& pyramid : _pyramidDatas) pyramid.SetupItems();
   Run(_shelf->LoadRollInItems(CreateItemOrder(), /*shuffleItems=*/false));
   co_await Seconds(kRollInWait);
   BlockTouch(false);
   StartHint();
+}
+
+void Game29Controller::PlacePyramids() {
+  _placedForRatio = Hundredths(ScreenRatio());
+  const Vec2 places = SetupItemsXPosition();
+  for (int i = 0; i < std::ssize(_pyramidDatas); ++i) {
+    SceneObject& pyramid = _pyramidDatas[i].pyramidMager->Object();
+    pyramid.SetPosition({places[i], pyramid.Position().y});
+  }
+}
+
+// The drop areas and the rings' places go with their pyramids.
+void Game29Controller::OnUpdate() {
+  if (_placedForRatio != 0 && Hundredths(ScreenRatio()) != _placedForRatio) PlacePyramids();
 }
 
 Vec2 Game29Controller::SetupItemsXPosition() {

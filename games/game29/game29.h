@@ -52,11 +52,16 @@ class Game29Controller : public Component {
 
  private:
   void OnStart() override { Run(StartGame()); }
+  // A window can change its shape in the middle of a game, and the shelf moves with it.
+  void OnUpdate() override;
   Routine StartGame();
+  void PlacePyramids();
   Routine FinishGame();
   bool IsOnShow(CommonDraggableElement& ring) const;
 
   int completedItems = 0;
+  // In hundredths; 0 until the pyramids first take their places.
+  int _placedForRatio = 0;
 };
 
 class Game29DragAndDrop : public CustomDragAndDropBase {

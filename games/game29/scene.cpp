@@ -57,8 +57,9 @@ Game29Controller::PyramidData AddPyramid(const ShelfGameKit& kit, const std::str
 }
 
 void AddOasis(SceneObject& root, SceneObject& firstPyramid) {
-  // He stays between the pyramids, wherever the screen puts them.
-  AddSpectator(firstPyramid, Friend::Korrelo, {2.35f, 3.05f}, 0.6f);
+  // He stands on the sand in front, between the pyramids wherever the screen puts them, and in
+  // front of the rings that have been stacked. The marker of a next ring stays in front of him.
+  AddSpectator(firstPyramid, Friend::Korrelo, {2.49f, -1.72f}, 0.47f, kFrontHalves + 4);
   AddAnimatedProp(root, "props/sun", {2.9f, 4}, "twinkle");
   AddAnimatedProp(root, "game29/camel", {-5.9f, 0.5f}, "camel");
   AddProp<SqueezeObject>(root, "props/cloud", {-2.4f, 4.2f}, "whoosh");

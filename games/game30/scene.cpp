@@ -11,9 +11,10 @@ constexpr float kAnimalScale = 0.57f;
 constexpr float kAnimalSpacing = 1.68f;
 constexpr float kAnimalHeight = 3.2f;
 constexpr float kBowlY = -3.55f;
-constexpr float kShadowY = -4.9f;
-// The bowls bob by a tenth of this.
-constexpr float kFloatingHeight = 1.8f;
+// Under the bowls' feet, so that a bowl at rest stands on its shadow.
+constexpr float kShadowY = kBowlY - 1.1f;
+// The bowls bob up by a tenth of this, and come down onto their shadows again.
+constexpr float kFloatingHeight = 1;
 
 struct Guests {
   Friend who;

@@ -100,5 +100,36 @@ TEST_F(Colouring, KorreloAndTheDrawingTakeTheirPlacesByTheScreensShape) {
   }
 }
 
+// The shelf follows a resized window at once, and Korrelo and the drawing must keep clear of it.
+TEST_F(Colouring, KorreloAndTheDrawingFollowTheWindowInMidGame) {
+  struct Band {
+    IVec2 screen;
+    float korreloX;
+    float drawingX;
+  };
+  for (const auto& [screen, korreloX, drawingX] :
+       {Band{{2400, 1080}, -6.452f, 0.45f}, Band{{1280, 1024}, -4.877f, -0.25f},
+        Band{{2048, 1536}, -5.51f, 0.29f}, Band{{2400, 1080}, -6.452f, 0.45f},
+        Band{{2048, 1536}, -5.51f, 0.29f}}) {
+    SCOPED_TRACE(screen.x);
+    CommonDraggableElement& pot = AwaitWish();
+    Resize(screen);
+    Advance(2s);
+    EXPECT_FLOAT_EQ(PositionOf("Painter").x, korreloX);
+    EXPECT_FLOAT_EQ(PositionOf("paper").x, drawingX);
+    EXPECT_EQ(ObjectNamed("bubble").LocalPosition() == Vec2(0.02f, 6.14f), screen.x == 1280);
+    const Rect paper = *Seen("paper").box;
+    const Rect korrelo = *Seen("Korrelo").box;
+    EXPECT_LT(paper.max.x, Seen("shelf").box->min.x);
+    EXPECT_GT(paper.min.x, 0);
+    EXPECT_GT(korrelo.min.x + korrelo.max.x, 0) << "his middle is on the screen";
+
+    Drag(pot, Area());
+    ASSERT_TRUE(pot.IsInstalled());
+  }
+  Advance(3s);
+  EXPECT_TRUE(IsActive("FinalPanel"));
+}
+
 }  // namespace
 }  // namespace Korrelo::Lumeta

@@ -80,6 +80,41 @@ TEST_F(Game29, TheHandNeverStartsFromARingBelowTheScreen) {
   }
 }
 
+// The shelf follows a resized window at once, and the pyramids must keep clear of it.
+TEST_F(Game29, ThePyramidsFollowTheWindowInMidGame) {
+  struct Band {
+    IVec2 screen;
+    Vec2 places;
+  };
+  int ring = 1;
+  for (const auto& [screen, places] :
+       {Band{{2400, 1080}, {-2.674f, 2.317f}}, Band{{2048, 1536}, {-3.903f, 1.075f}},
+        Band{{2400, 930}, {-2.35f, 2.64f}}, Band{{2048, 1536}, {-3.903f, 1.075f}}}) {
+    SCOPED_TRACE(screen.x);
+    Stack("round", ring);
+    Resize(screen);
+    Advance(1s);
+    EXPECT_FLOAT_EQ(PositionOf("round-pyramid").x, places.x);
+    EXPECT_FLOAT_EQ(PositionOf("square-pyramid").x, places.y);
+    EXPECT_FLOAT_EQ(PositionOf("square-drop-area").x, places.y);
+    EXPECT_FLOAT_EQ(PositionOf("round-" + std::to_string(ring) + "-front").x, places.x);
+    const Rect shelf = *Seen("shelf").box;
+    EXPECT_LT(Seen("square-stand").box->max.x, shelf.min.x);
+    EXPECT_GT(Seen("round-stand").box->min.x, 0);
+    for (const std::string& waiting : RingsOnShelf()) {
+      const Rect box = *Seen(waiting).box;
+      EXPECT_GE(box.min.x, shelf.min.x) << waiting;
+      EXPECT_LE(box.max.x, static_cast<float>(screen.x)) << waiting;
+    }
+    Stack("square", ring);
+    EXPECT_THAT(PositionOf("square-" + std::to_string(ring)),
+                IsNear(PositionOf("square-" + std::to_string(ring) + "-front")));
+    ++ring;
+  }
+  Advance(3s);
+  EXPECT_TRUE(IsActive("FinalPanel"));
+}
+
 TEST_F(Game29, ACompletePyramidSwellsFromTheTopAndTheLastRingEndsTheGame) {
   for (const int ring : {1, 2, 3}) {
     Stack("round", ring);

@@ -69,6 +69,18 @@ TEST_F(Game30Test, ABowlFloatsOverItsShadowOnlyWhileItIsAtHome) {
   EXPECT_EQ(Shadow(2).Alpha(), 1);
 }
 
+TEST_F(Game30Test, ABowlBobsWithoutLeavingItsShadow) {
+  for (int frame = 0; frame < 40; ++frame) {
+    Advance(0.05s);
+    for (int count : {1, 2, 3}) {
+      const Rect bowl = *Sight(Bowl(count)).box;
+      const Rect shadow = *Sight(Shadow(count).Object()).box;
+      EXPECT_GT(bowl.max.y, shadow.min.y) << count << " floats at frame " << frame;
+      EXPECT_LT(bowl.max.y, shadow.max.y) << count << " sinks at frame " << frame;
+    }
+  }
+}
+
 TEST_F(Game30Test, ATapPassesAlongTheGroupAndTheLastPlaysItOut) {
   Tap(Slot(3));
   EXPECT_THAT(Doing(3), ElementsAre("tap", "idle", "idle"));
