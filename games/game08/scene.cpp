@@ -10,13 +10,20 @@ constexpr float kShelfLeft = -4.75f;
 constexpr float kEntranceX = 3.15f;
 constexpr float kFloorY = -3.7f;
 
-// A shelf that fills from the left, with the shape of a toy at each of its places.
+// A shelf that fills from the left, with the shape of a toy at each of its places. A shape that
+// is drawn as a place of its own (a ball with its seams, which any ball may take) is shown as it
+// is; a toy's picture is shown as its shadow.
 Slot& AddRow(SceneObject& root, const std::string& kind, float y, float spacing,
-             const std::vector<Sprite>& shapes) {
+             const std::vector<Sprite>& shapes, bool drawnPlaces = false) {
   SceneObject& places = root.AddChild(kind + "-places");
   for (const Sprite& shape : shapes) {
     const Vec2 position{kShelfLeft + spacing * (places.ChildCount() + 0.5f), y};
-    AddSilhouette(places.AddChild("Place", position), shape, {0, 0});
+    SceneObject& place = places.AddChild("Place", position);
+    if (drawnPlaces) {
+      AddPicture(place, shape, {0, 0}, Order::kPlace);
+    } else {
+      AddSilhouette(place, shape, {0, 0});
+    }
   }
   SceneObject& row = root.AddChild(kind + "-row", {kEntranceX, y});
   row.Add<QueuedStickPointsSearcher>().stickPointsParent = places;
@@ -51,10 +58,11 @@ void BuildScene(Scene& scene) {
          toy.draggableAnimationHandler.moveAnimationTime = 0.65f;
        }});
   AddToyShop(kit.root);
-  const Slot& balls =
-      AddRow(kit.root, "ball", 3.3f, 1.72f, std::vector<Sprite>(4, "game08/ball-red"));
-  const Slot& cars = AddRow(kit.root, "car", 1.15f, 2.3f, std::vector<Sprite>(3, "game08/car-red"));
-  const Slot& train = AddRow(kit.root, "train", -1, 2.2f,
+  // Each row stands a little behind the front edge of its board.
+  const Slot& balls = AddRow(kit.root, "ball", 3.36f, 1.72f,
+                             std::vector<Sprite>(4, "game08/ball-place"), /*drawnPlaces=*/true);
+  const Slot& cars = AddRow(kit.root, "car", 1.21f, 2.3f, std::vector<Sprite>(3, "game08/car-red"));
+  const Slot& train = AddRow(kit.root, "train", -0.94f, 2.2f,
                              {"game08/train-red", "game08/wagon-blue", "game08/wagon-green"});
   train.Object().Add<QueuedSlotNameChanger>().slotNames = {"wagon", "train"};
   AddSpawnpoints(

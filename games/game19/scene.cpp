@@ -140,9 +140,9 @@ void AddBurger(SceneObject& root, Game19Controller& game) {
 }
 
 BubbleViewImage& AddBubble(Canvas& canvas) {
-  // It grows out of the tip of its tail.
-  Placement place = Place::Centered({-235, 222});
-  place.pivot = {0.02f, 0.1f};
+  // It grows out of the tip of its tail, which points at the chef's cheek.
+  Placement place = Place::Centered({-262, 282});
+  place.pivot = {0.02f, 0.29f};
   Image& bubble = AddImage(canvas, "Bubble", "game19/bubble", place);
   Image& wish = AddImage(bubble, "Wish", "game19/flour", Place::Centered({32, 4}));
   for (Image* image : {&bubble, &wish}) {
@@ -193,17 +193,20 @@ void AddTile(RowLayout& row, ShelfController& shelf) {
 
 ShelfController& AddShelf(Canvas& canvas, Game19Controller& game) {
   // The row is 1080 wide and hangs from the middle of the screen's lower edge, which is what the
-  // tiles reckon with when they fly.
-  RowLayout& row =
-      AddRow(canvas, "Shelf", {.spacing = 100, .padding = {.top = 26}, .align = Anchor::kTop},
-             {Anchor::kBottom, Anchor::kBottom, Anchor::kTop, {0, 0}, {1080, 300}});
-  Image& tray = AddImage(row, "Tray", "game19/tray", Place::Against(Anchor::kTop));
-  tray.raycastTarget = false;
-  LayoutOf(tray).ignoreLayout = true;
+  // tiles reckon with when they fly. The things stand on the tray's floor, behind its front rim.
+  RowLayout& row = AddRow(canvas, "Shelf", {.spacing = 100, .align = Anchor::kTop},
+                          {Anchor::kBottom, Anchor::kBottom, Anchor::kTop, {0, 0}, {1080, 260}});
+  const auto addTrayPart = [&row](const char* name, const char* sprite) {
+    Image& part = AddImage(row, name, sprite, Place::Against(Anchor::kTop));
+    part.raycastTarget = false;
+    LayoutOf(part).ignoreLayout = true;
+  };
+  addTrayPart("Tray", "game19/tray");
 
+  // In the screen the tray stands on the front edge of the counter, clear of the wrists.
   auto& panel = row.Object().Add<CustomShelfDown>();
   panel.shelf = row.GetRect();
-  panel.inScreenPos = 288;
+  panel.inScreenPos = 290;
 
   auto& shelf = row.Object().Add<ShelfController>();
   shelf._game19Controller = game;
@@ -211,6 +214,7 @@ ShelfController& AddShelf(Canvas& canvas, Game19Controller& game) {
   shelf._hintManager = game._hintManager;
   shelf._customAudioController = AddSounds(game.Object());
   for (int i = 0; i < 3; ++i) AddTile(row, shelf);
+  addTrayPart("TrayFront", "game19/tray-front");
   return shelf;
 }
 
