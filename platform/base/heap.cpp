@@ -21,7 +21,7 @@ void* volatile fence = nullptr;
 
 // Huge pages would spare the faults of touching fresh memory, but each one stays whole while any
 // of it is in use, and the system mends the holes that trimming makes into huge pages again: they
-// kept about 15 MB more resident in a game, and made its loads no faster.
+// kept about 13 MB more resident in a game, and made its loads no faster.
 void UseReserve() {
   // A sanitizer's allocator takes no options.
   if (fence || mallopt(M_MMAP_MAX, 0) != 1) return;
