@@ -6,9 +6,10 @@
 // memory one small page at a time can take longer than drawing them.
 namespace Korrelo::Heap {
 
-// From now on every thread allocates from one reserve of huge pages, where the system has them.
-// Only what is used of it becomes resident.
-void UseHugePages();
+// From now on every thread allocates from one reserve, in the heap's own range, so that what is
+// freed can be handed back without holes left between mappings. Only what is used of it becomes
+// resident.
+void UseReserve();
 // Hands back what has been freed, which otherwise stays resident to be used again. It takes a few
 // milliseconds.
 void Trim();

@@ -1,10 +1,12 @@
 #include "platform/desktop/curl_http.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <condition_variable>
 #include <cstdlib>
 #include <list>
@@ -19,6 +21,64 @@ namespace Korrelo {
 namespace {
 
 using Result = HttpResponse::Result;
+
+// The library and the secure transports that it brings are loaded with the first request: a game
+// played offline never needs them, and they would keep 5 MB resident.
+struct Curl {
+  // Null when the library cannot be loaded.
+  static const Curl* Load() {
+    static const Curl loaded;
+    return loaded._isWhole ? &loaded : nullptr;
+  }
+
+  decltype(&curl_global_init) global_init = nullptr;
+  decltype(&curl_global_cleanup) global_cleanup = nullptr;
+  decltype(&curl_easy_init) easy_init = nullptr;
+  decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+  decltype(&curl_easy_setopt) easy_setopt = nullptr;
+  decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
+  decltype(&curl_easy_strerror) easy_strerror = nullptr;
+  decltype(&curl_multi_init) multi_init = nullptr;
+  decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
+  decltype(&curl_multi_add_handle) multi_add_handle = nullptr;
+  decltype(&curl_multi_remove_handle) multi_remove_handle = nullptr;
+  decltype(&curl_multi_perform) multi_perform = nullptr;
+  decltype(&curl_multi_poll) multi_poll = nullptr;
+  decltype(&curl_multi_wakeup) multi_wakeup = nullptr;
+  decltype(&curl_multi_info_read) multi_info_read = nullptr;
+  decltype(&curl_slist_append) slist_append = nullptr;
+  decltype(&curl_slist_free_all) slist_free_all = nullptr;
+
+ private:
+  Curl() {
+    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!library) return;
+    _isWhole = true;
+    const auto find = [&]<class Function>(Function& function, const char* name) {
+      function = reinterpret_cast<Function>(dlsym(library, name));
+      _isWhole = _isWhole && function;
+    };
+    find(global_init, "curl_global_init");
+    find(global_cleanup, "curl_global_cleanup");
+    find(easy_init, "curl_easy_init");
+    find(easy_cleanup, "curl_easy_cleanup");
+    find(easy_setopt, "curl_easy_setopt");
+    find(easy_getinfo, "curl_easy_getinfo");
+    find(easy_strerror, "curl_easy_strerror");
+    find(multi_init, "curl_multi_init");
+    find(multi_cleanup, "curl_multi_cleanup");
+    find(multi_add_handle, "curl_multi_add_handle");
+    find(multi_remove_handle, "curl_multi_remove_handle");
+    find(multi_perform, "curl_multi_perform");
+    find(multi_poll, "curl_multi_poll");
+    find(multi_wakeup, "curl_multi_wakeup");
+    find(multi_info_read, "curl_multi_info_read");
+    find(slist_append, "curl_slist_append");
+    find(slist_free_all, "curl_slist_free_all");
+  }
+
+  bool _isWhole = false;
+};
 
 constexpr std::string_view kFileScheme = "file://";
 constexpr const char* kNetworkSchemes = "http,https";
@@ -73,9 +133,14 @@ bool IsWellFormed(const HttpRequest& request) {
   const auto isOneLine = [](const std::string& text) {
     return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos;
   };
-  const char* url = request.url.c_str();
-  return (curl_strnequal(url, "http://", 7) || curl_strnequal(url, "https://", 8)) &&
-         isOneLine(request.url) && std::ranges::all_of(request.headers, [&](const auto& header) {
+  const auto hasScheme = [&](std::string_view scheme) {
+    return request.url.size() >= scheme.size() &&
+           std::ranges::equal(
+               std::string_view(request.url).substr(0, scheme.size()), scheme,
+               [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+  };
+  return (hasScheme("http://") || hasScheme("https://")) && isOneLine(request.url) &&
+         std::ranges::all_of(request.headers, [&](const auto& header) {
            return isOneLine(header.first) && isOneLine(header.second);
          });
 }
@@ -83,8 +148,8 @@ bool IsWellFormed(const HttpRequest& request) {
 // One request on the wire.
 class Exchange {
  public:
-  Exchange(CURLM* multi, std::shared_ptr<Job> job, const HttpLimits& limits)
-      : _multi(multi), _job(std::move(job)), _bodyLimit(limits.bodyBytes) {
+  Exchange(const Curl& curl, CURLM* multi, std::shared_ptr<Job> job, const HttpLimits& limits)
+      : _curl(curl), _multi(multi), _job(std::move(job)), _bodyLimit(limits.bodyBytes) {
     const HttpRequest& request = _job->request;
     Set(CURLOPT_URL, request.url.c_str());
     Set(CURLOPT_PROTOCOLS_STR, kNetworkSchemes);
@@ -112,19 +177,19 @@ class Exchange {
       if (request.method != "POST") Set(CURLOPT_CUSTOMREQUEST, request.method.c_str());
     }
     for (const auto& [name, value] : request.headers) {
-      _headers = curl_slist_append(_headers, (name + ": " + value).c_str());
+      _headers = _curl.slist_append(_headers, (name + ": " + value).c_str());
     }
     Set(CURLOPT_HTTPHEADER, _headers);
-    curl_multi_add_handle(_multi, _easy);
+    _curl.multi_add_handle(_multi, _easy);
   }
 
   Exchange(const Exchange&) = delete;
   Exchange& operator=(const Exchange&) = delete;
 
   ~Exchange() {
-    curl_multi_remove_handle(_multi, _easy);
-    curl_easy_cleanup(_easy);
-    curl_slist_free_all(_headers);
+    _curl.multi_remove_handle(_multi, _easy);
+    _curl.easy_cleanup(_easy);
+    _curl.slist_free_all(_headers);
   }
 
   bool Uses(const CURL* easy) const { return easy == _easy; }
@@ -132,14 +197,14 @@ class Exchange {
 
   HttpResponse Conclude(CURLcode code) {
     long answered = 0;
-    curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &answered);
+    _curl.easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &answered);
     const int status = static_cast<int>(answered);
     switch (code) {
       case CURLE_OK: break;
       case CURLE_WRITE_ERROR: return {Result::DataError, status, "", "The answer is too large"};
       case CURLE_BAD_CONTENT_ENCODING:
-        return {Result::DataError, status, "", curl_easy_strerror(code)};
-      default: return {.error = curl_easy_strerror(code)};
+        return {Result::DataError, status, "", _curl.easy_strerror(code)};
+      default: return {.error = _curl.easy_strerror(code)};
     }
     if (status < kFirstErrorStatus) return {Result::Success, status, std::move(_body)};
     return {Result::ProtocolError, status, std::move(_body), fmt::format("HTTP {}", status)};
@@ -148,7 +213,7 @@ class Exchange {
  private:
   template <class Value>
   void Set(CURLoption option, Value value) {
-    curl_easy_setopt(_easy, option, value);
+    _curl.easy_setopt(_easy, option, value);
   }
 
   static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* context) {
@@ -157,7 +222,7 @@ class Exchange {
     self._body.append(bytes, count);
 
     curl_off_t length = 0;
-    curl_easy_getinfo(self._easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    self._curl.easy_getinfo(self._easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     if (length > 0) {
       self._job->progress =
           std::min(1.0f, static_cast<float>(self._body.size()) / static_cast<float>(length));
@@ -165,8 +230,9 @@ class Exchange {
     return count;
   }
 
+  const Curl& _curl;
   CURLM* _multi;
-  CURL* _easy = curl_easy_init();
+  CURL* _easy = _curl.easy_init();
   curl_slist* _headers = nullptr;
   std::shared_ptr<Job> _job;
   std::size_t _bodyLimit;
@@ -177,25 +243,26 @@ class Exchange {
 
 class CurlHttp::Worker {
  public:
-  Worker(Files& files, HttpLimits limits) : _files(files), _limits(limits) {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    _multi = curl_multi_init();
+  Worker(const Curl& curl, Files& files, HttpLimits limits)
+      : _curl(curl), _files(files), _limits(limits) {
+    _curl.global_init(CURL_GLOBAL_DEFAULT);
+    _multi = _curl.multi_init();
     _thread = std::thread([this] { RunUntilClosed(); });
   }
 
   ~Worker() {
     _isClosing = true;
-    curl_multi_wakeup(_multi);
+    _curl.multi_wakeup(_multi);
     _thread.join();
-    curl_multi_cleanup(_multi);
-    curl_global_cleanup();
+    _curl.multi_cleanup(_multi);
+    _curl.global_cleanup();
   }
 
   void Add(std::shared_ptr<Job> job) {
     const std::scoped_lock hold(_lock);
     _arrivals.push_back(std::move(job));
     _isIdle = false;
-    curl_multi_wakeup(_multi);
+    _curl.multi_wakeup(_multi);
   }
 
   bool WaitUntilIdle(std::chrono::milliseconds limit) {
@@ -209,10 +276,10 @@ class CurlHttp::Worker {
       AdmitArrivals();
       _exchanges.remove_if([](const Exchange& each) { return each.GetJob().isAbandoned.load(); });
       int running = 0;
-      curl_multi_perform(_multi, &running);
+      _curl.multi_perform(_multi, &running);
       CollectFinished();
       ReportIdleness();
-      curl_multi_poll(_multi, nullptr, 0, _exchanges.empty() ? kIdlePollMs : kBusyPollMs, nullptr);
+      _curl.multi_poll(_multi, nullptr, 0, _exchanges.empty() ? kIdlePollMs : kBusyPollMs, nullptr);
     }
     _exchanges.clear();
   }
@@ -227,14 +294,14 @@ class CurlHttp::Worker {
       if (job->IsLocal()) {
         Deliver(*job, ReadLocal(_files, job->request.url));
       } else {
-        _exchanges.emplace_back(_multi, std::move(job), _limits);
+        _exchanges.emplace_back(_curl, _multi, std::move(job), _limits);
       }
     }
   }
 
   void CollectFinished() {
     int left = 0;
-    while (const CURLMsg* message = curl_multi_info_read(_multi, &left)) {
+    while (const CURLMsg* message = _curl.multi_info_read(_multi, &left)) {
       if (message->msg != CURLMSG_DONE) continue;
       const auto exchange = std::ranges::find_if(
           _exchanges, [&](const Exchange& each) { return each.Uses(message->easy_handle); });
@@ -261,6 +328,7 @@ class CurlHttp::Worker {
     if (_isIdle) _becameIdle.notify_all();
   }
 
+  const Curl& _curl;
   Files& _files;
   const HttpLimits _limits;
   CURLM* _multi = nullptr;
@@ -288,8 +356,10 @@ std::unique_ptr<HttpTransfer> CurlHttp::Start(HttpRequest request) {
     job->Finish({.error = "The device is offline"});
   } else if (!job->IsLocal() && !IsWellFormed(job->request)) {
     job->Finish({.error = "Not a valid http or https request"});
+  } else if (const Curl* curl = Curl::Load(); !curl) {
+    job->Finish({.error = "The network library cannot be loaded"});
   } else {
-    if (!_worker) _worker = std::make_unique<Worker>(_files, _limits);
+    if (!_worker) _worker = std::make_unique<Worker>(*curl, _files, _limits);
     _worker->Add(job);
   }
   return std::make_unique<Transfer>(job);

@@ -20,7 +20,7 @@ namespace Korrelo {
 namespace {
 
 constexpr int kSampleRate = 44100;  // That of the clips, which then need no resampling.
-constexpr std::size_t kMostVoices = 48;
+constexpr int kMostVoices = 48;
 constexpr float kCeiling = 0.9f;
 constexpr float kGainRecoveryPerSecond = 0.8f;
 
@@ -40,8 +40,11 @@ class OpenAlDevice : public SoundDevice {
  public:
   // Takes over the device, which may be null.
   OpenAlDevice(ALCdevice* device, std::vector<ALCint> attributes) : _device(device) {
-    attributes.insert(attributes.end(), {ALC_FREQUENCY, kSampleRate, ALC_OUTPUT_LIMITER_SOFT,
-                                         ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0});
+    // Every voice that the context keeps ready has room for each effect send, and no voice here
+    // is sent to an effect.
+    attributes.insert(attributes.end(),
+                      {ALC_FREQUENCY, kSampleRate, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT,
+                       ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0});
     if (_device) _context = alcCreateContext(_device, attributes.data());
     if (_context) alcMakeContextCurrent(_context);
   }
@@ -97,7 +100,7 @@ class OpenAlDevice : public SoundDevice {
 
  private:
   bool MakeRoom(int priority) {
-    if (_voices.size() < kMostVoices) return true;
+    if (std::ssize(_voices) < kMostVoices) return true;
     OpenAlVoice* least = *std::ranges::max_element(_voices, {}, &OpenAlVoice::Priority);
     if (least->Priority() < priority) return false;
     least->End();

@@ -104,7 +104,7 @@ struct SdlSurface::UploadedTexture : SurfaceTexture {
 SdlSurface::SdlSurface(const char* drivers, const char* title, IVec2 size,
                        std::uint32_t windowFlags)
     : _video(std::make_shared<Video>()), _size(size) {
-  Heap::UseHugePages();
+  Heap::UseReserve();
   if (drivers) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
