@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/text/unicode.h"
+
 namespace Korrelo::Lumeta::FuzzBundles {
 namespace {
 
@@ -39,9 +41,12 @@ std::string Stored(const std::vector<Zip::Entry>& entries) {
   std::string archive, list;
   for (const auto& [name, bytes] : entries) {
     const auto offset = static_cast<std::uint32_t>(archive.size());
-    std::string facts;  // Shared by both headers: version, flags (UTF-8), method (stored), time,
-    Put(facts, 20, 2);  // date (the first day of 1980), checksum, sizes and the name's length.
-    Put(facts, 1 << 11, 2);
+    // Shared by both headers: version, flags, method (stored), time, date (the first day of 1980),
+    // checksum, sizes and the name's length. A name that is no UTF-8 is marked as an old code page
+    // instead, as old archivers write it; marked as UTF-8, it would spoil the whole archive.
+    std::string facts;
+    Put(facts, 20, 2);
+    Put(facts, Unicode::IsValid(name) ? 1 << 11 : 0, 2);
     Put(facts, 0, 2);
     Put(facts, 0, 2);
     Put(facts, 0x21, 2);
