@@ -56,7 +56,10 @@ AssetBundle::Contents AssetBundle::Read(std::string_view archive) {
   Contents contents;
   for (auto& [name, bytes] : Zip::Unpack(archive, {kMaxUnpackedBytes, kMaxFiles})) {
     if (!IsAssetPath(name)) throw std::runtime_error(name + " may not be in a bundle");
-    contents.files[name] = std::move(bytes);
+    // Which of two would win depends on the reader: another one may see the other file.
+    if (!contents.files.emplace(name, std::move(bytes)).second) {
+      throw std::runtime_error(name + " is in the bundle twice");
+    }
   }
   const auto list = contents.files.find("bundle.json");
   if (list == contents.files.end()) throw std::runtime_error("It has no bundle.json");

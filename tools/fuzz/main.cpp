@@ -6,12 +6,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "analytics/client/server_response.h"
 #include "analytics/experiments/experiment_records.h"
 #include "analytics/store/analytics_event.h"
 #include "app/sound/base64.h"
 #include "app/sound/boxed_value.h"
+#include "bundle_archives.h"
 #include "engine/json/json.h"
 #include "engine/text/markup.h"
 #include "engine/text/unicode.h"
@@ -105,26 +107,48 @@ void FuzzRichText(std::string_view input) {
   for (const TextLink& link : text.links) Require(Unicode::IsValid(link.id));
 }
 
-// A changed archive seldom passes its own checksums, so an input that is no archive is packed into
-// a sound one: its first line is a file's path, and the rest is the bundle.json.
+// A changed archive seldom passes its own checksums, so an input that is no archive is a bundle in
+// words, which becomes a sound archive of those entries (see bundle_archives.h).
 std::string AsArchive(std::string_view input) {
-  const std::size_t end = input.find('\n');
-  if (input.starts_with("PK") || end == input.npos) return std::string(input);
-  return Zip::Pack({{std::string(input.substr(0, end)), ""},
-                    {"bundle.json", std::string(input.substr(end + 1))}});
+  return input.starts_with("PK") ? std::string(input) : FuzzBundles::FromWords(input);
+}
+
+// The archive reader's limits, made small enough to reach.
+std::optional<std::vector<Zip::Entry>> UnpackWithinLimits(const std::string& archive) {
+  constexpr Zip::Limits kLimits{.bytes = 1 << 12, .entries = 8};
+  std::vector<Zip::Entry> entries;
+  try {
+    entries = Zip::Unpack(archive, kLimits);
+  } catch (const Zip::Error&) {
+    return std::nullopt;
+  }
+  std::size_t bytes = 0;
+  for (const Zip::Entry& entry : entries) {
+    Require(!entry.name.ends_with('/'));
+    bytes += entry.bytes.size();
+  }
+  Require(entries.size() <= kLimits.entries && bytes <= kLimits.bytes);
+  return entries;
 }
 
 void FuzzBundle(std::string_view input) {
+  const std::string archive = AsArchive(input);
+  const auto entries = UnpackWithinLimits(archive);
   AssetBundle::Contents contents;
   try {
-    contents = AssetBundle::Read(AsArchive(input));
+    contents = AssetBundle::Read(archive);
   } catch (const std::exception&) {
     // How it refuses an archive.
+    return;
   }
   for (const auto& [name, bytes] : contents.files) {
     const std::filesystem::path path = std::filesystem::path("/bundle") / name;
     Require(path.lexically_normal().string().starts_with("/bundle/"));
   }
+  // Each file is the one entry of its name: none was dropped for another.
+  if (!entries) return;
+  Require(contents.files.size() == entries->size());
+  for (const auto& [name, bytes] : *entries) Require(contents.files[name] == bytes);
 }
 
 void FuzzChecksums(std::string_view input) {
@@ -142,13 +166,24 @@ constexpr std::pair<std::string_view, Reader> kReaders[] = {
 
 Reader chosenReader = nullptr;
 
+// --write-bundles=FOLDER writes the bundles to start from there, and ends.
+void WriteBundles(const std::filesystem::path& folder) {
+  for (const auto& [name, archive] : FuzzBundles::Seeds()) {
+    std::ofstream file(folder / name, std::ios::binary);
+    if (!file.write(archive.data(), std::ssize(archive))) std::exit(1);
+  }
+  std::exit(0);
+}
+
 }  // namespace
 
 // libFuzzer leaves options that begin with two dashes alone.
 extern "C" int LLVMFuzzerInitialize(int* count, char*** arguments) {
   for (int i = 1; i < *count; ++i) {
+    const std::string_view option = (*arguments)[i];
+    if (option.starts_with("--write-bundles=")) WriteBundles(option.substr(16));
     for (const auto& [name, reader] : kReaders) {
-      if ((*arguments)[i] == "--reader=" + std::string(name)) chosenReader = reader;
+      if (option == "--reader=" + std::string(name)) chosenReader = reader;
     }
   }
   if (chosenReader) return 0;

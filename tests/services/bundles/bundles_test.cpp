@@ -19,6 +19,17 @@ using Manager = AssetBundleManager;
 const std::string kFolder = "/com.korrelo.lumeta/android/1/";
 const Zip::Entry kNoScenes{"bundle.json", R"({"scenes":[]})"};
 
+// Packed, and then the stand-in's entry is given the name too: the ZIP library writes no two
+// entries of one name.
+std::string Twice(const std::string& name, const std::string& standIn,
+                  const std::vector<Zip::Entry>& entries) {
+  std::string archive = Zip::Pack(entries);
+  for (std::size_t at; (at = archive.find(standIn)) != archive.npos;) {
+    archive.replace(at, standIn.size(), name);
+  }
+  return archive;
+}
+
 // One icon, for the server's sample bundle "garden".
 void BuildMenu(Scene& scene) {
   AddStandardEventSystem(scene);
@@ -170,7 +181,10 @@ TEST_F(Bundles, WhatIsNotASafeBundleIsNeitherOpenedNorKept) {
       {"climber", Zip::Pack({kNoScenes, {"a/../../../../escaped.json", ""}})},
       {"absolute", Zip::Pack({kNoScenes, {DataFolder() + "/escaped.json", ""}})},
       {"code", Zip::Pack({kNoScenes, {"game.so", ""}})},
-      {"huge", Zip::Pack({kNoScenes, {"a.svg", half}, {"b.svg", half}})}};
+      {"huge", Zip::Pack({kNoScenes, {"a.svg", half}, {"b.svg", half}})},
+      {"twice", Twice("bundle.json", "bundle.jsom",
+                      {{"bundle.jsom", R"({"scenes":["Casino"]})"}, kNoScenes})},
+      {"twice-picture", Twice("a.svg", "b.svg", {kNoScenes, {"a.svg", "1"}, {"b.svg", "2"}})}};
   for (const auto& [name, archive] : cases) {
     server.Serve(kFolder + name + ".bundle", archive);
     EXPECT_EQ(Download(name), "failed") << name;
