@@ -8,6 +8,7 @@ void FirebaseExtensions::DebugLogEvent(std::string_view eventName, const Paramet
   std::string line = fmt::format("[FIREBASE] Event: {}", eventName);
   for (const auto& [name, value] : eventParams) {
     std::visit(
+        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): it loses a binding a lambda captures
         [&](const auto& held) { line += fmt::format("\nParameter: {}, Value: {}", name, held); },
         value);
   }

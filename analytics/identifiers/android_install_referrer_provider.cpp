@@ -44,6 +44,7 @@ std::shared_ptr<const nlohmann::json> ParseReferrer(std::string_view text) {
 std::string ReferrerDetailsToJson(Bridge& bridge, const NativeValue& details) {
   const NativeValue json = bridge.New("org.json.JSONObject");
   for (const auto& [member, getter] : kMembersAndGetters) {
+    // NOLINTNEXTLINE(clang-analyzer-core.NullDereference): it loses a binding a lambda captures
     Attempt([&] { json.Call("put", member, details.Call(getter)); });
   }
   return json.Call("toString").AsString();

@@ -113,7 +113,7 @@ void Fiber::Resume() {
 void Fiber::ReportError() const {
   try {
     if (_root->error) std::rethrow_exception(_root->error);
-  } catch (const Cancelled&) {
+  } catch (const Cancelled&) {  // NOLINT(bugprone-empty-catch)
     // Cancelling is one of the ordinary ways to end.
   } catch (...) {
     ReportCurrentException(_isRoutine ? "A routine" : "A task");

@@ -13,17 +13,25 @@ namespace Korrelo {
 Container::~Container() {
   const std::vector<Service*> newestFirst(_made.rbegin(), _made.rend());
   for (Service* service : newestFirst) {
-    if (auto* disposable = static_cast<Disposable*>(As(*service, typeid(Disposable)))) {
+    // Each is made already: nothing here may make one, nor throw.
+    if (const Service::Face* face = FaceOf(*service, typeid(Disposable))) {
+      auto* disposable = static_cast<Disposable*>(face->cast(service->instance.get()));
       Guarded("Disposing of a service", [disposable] { disposable->Dispose(); });
     }
   }
   for (Service* service : newestFirst) service->instance.reset();
 }
 
-void* Container::As(Service& service, const std::type_info& type) {
+const Container::Service::Face* Container::FaceOf(const Service& service,
+                                                  const std::type_info& type) {
   const auto face = std::ranges::find_if(
       service.faces, [&type](const Service::Face& known) { return *known.type == type; });
-  if (face == service.faces.end()) return nullptr;
+  return face == service.faces.end() ? nullptr : &*face;
+}
+
+void* Container::As(Service& service, const std::type_info& type) {
+  const Service::Face* face = FaceOf(service, type);
+  if (!face) return nullptr;
 
   if (!service.instance) {
     if (std::exchange(service.isBeingMade, true)) {

@@ -95,6 +95,8 @@ class Container final : public Tracked {
     if constexpr (sizeof...(More) > 0) Expose<T, More...>(service);
   }
 
+  // Null when it is not known as that type.
+  static const Service::Face* FaceOf(const Service& service, const std::type_info& type);
   // Makes it if need be. Null when it is not known as that type.
   void* As(Service& service, const std::type_info& type);
   void* Last(const std::type_info& type);

@@ -56,6 +56,7 @@ std::vector<Target> TargetsOf(const std::string& key, const Rig& rig) {
 
 float AttachmentOf(const Json& value, int part, const Rig& rig) {
   if (value.is_null()) return kShowUnkeyed;
+  // NOLINTNEXTLINE(readability-container-size-empty): an empty string, not an empty container
   if (value == false || value == "") return kShowNothing;
   const std::string& slot = rig.parts[part].name;
   const std::string name = value == true ? slot : value.get<std::string>();

@@ -8,9 +8,11 @@
 #include "engine/text/markup.h"
 #include "engine/text/text_style.h"
 
+// The libraries' own names for them. NOLINTBEGIN(bugprone-reserved-identifier)
 struct _cairo;
 struct _PangoGlyphItem;
 struct _PangoLayout;
+// NOLINTEND(bugprone-reserved-identifier)
 
 namespace Korrelo {
 

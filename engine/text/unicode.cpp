@@ -38,7 +38,8 @@ bool IsValid(std::string_view text) { return Narrow(Wide(text)) == text; }
 std::u32string Decode(std::string_view text) {
   const icu::UnicodeString wide = Wide(text);
   std::u32string characters;
-  for (int i = 0; i < wide.length(); i = wide.moveIndex32(i, 1)) characters += wide.char32At(i);
+  for (int i = 0; i < wide.length(); i = wide.moveIndex32(i, 1))
+    characters += static_cast<char32_t>(wide.char32At(i));
   return characters;
 }
 

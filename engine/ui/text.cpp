@@ -45,7 +45,9 @@ void Text::Invalidate() {
 
 const TextLayout& Text::LayoutIn(Vec2 box, Cached& cached) const {
   if (!cached.layout || cached.box != box || cached.language != Fonts::Language()) {
-    cached = {std::make_unique<TextLayout>(_text, _style, box), box, Fonts::Language()};
+    cached.layout = std::make_unique<TextLayout>(_text, _style, box);
+    cached.box = box;
+    cached.language = Fonts::Language();
     if (&cached == &_shown) _picture.reset();
   }
   return *cached.layout;

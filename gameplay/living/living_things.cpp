@@ -4,7 +4,7 @@ namespace Korrelo::Lumeta {
 
 void AddLivingThing(const RunnerKit& kit, const std::string& rig, Vec2 place) {
   const Sprite picture(rig);
-  const std::string name = picture.Name();
+  const std::string& name = picture.Name();
   kit.spawner.Require<SpriteLoader>().GameSprites.push_back(picture);
 
   auto& slot = AddOutline(kit.root, picture, place).Add<Slot>(name);

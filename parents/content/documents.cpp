@@ -15,6 +15,10 @@ constexpr std::size_t kLongestDocument = 256 * 1024;
 constexpr std::size_t kLongestText = 8 * 1024;
 constexpr std::size_t kMostPictures = 100;
 
+// These hand back the value they check, so a temporary would leave them a dangling reference.
+const Json& AsObject(Json&&) = delete;
+const Json& AsArray(Json&&) = delete;
+
 const Json& AsObject(const Json& value) {
   if (!value.is_object()) throw std::runtime_error("an object was expected");
   return value;

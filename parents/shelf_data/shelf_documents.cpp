@@ -119,8 +119,7 @@ std::map<std::string, std::string> ReadHashes(const Json* hashes) {
 std::optional<MetaJson> MetaJson::Parse(std::string_view text) {
   try {
     const Json document = ParseObject(text);
-    const MetaJson meta{TextOf(document, "md5"), TextOf(document, "root"),
-                        TextOf(document, "data")};
+    MetaJson meta{TextOf(document, "md5"), TextOf(document, "root"), TextOf(document, "data")};
     Expect(!meta.md5.empty(), "it has no md5");
     Expect(IsWebAddress(meta.root) && IsWebAddress(meta.data), "it lacks a web address");
     Expect(IsCacheName(LastSegment(meta.data)), "its content has no plain file name");

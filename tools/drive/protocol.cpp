@@ -44,6 +44,7 @@ Json ToJson(const Sighting& sighting) {
 Json ToJson(const OutboxEntry& entry) {
   Json json = {{"kind", entry.kind}};
   for (const auto& [name, value] : entry.values) {
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): it loses a binding a lambda captures
     std::visit([&](const auto& plain) { json[name] = plain; }, value);
   }
   return json;
@@ -122,6 +123,7 @@ void ListPreferences(Driver& driver, Arguments& arguments, Json& answer) {
   arguments.ExpectEnd();
   Json& all = answer["prefs"] = Json::object();
   for (const auto& [key, value] : driver.GetDevice().preferences.All()) {
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): it loses a binding a lambda captures
     std::visit([&](const auto& plain) { all[key] = plain; }, value);
   }
 }

@@ -90,6 +90,8 @@ bool PlayDevice(std::uint32_t seed, int inputs, const std::string& folder) {
 }  // namespace
 }  // namespace Korrelo::Lumeta
 
+// An unforeseen error ends the tool, with its message.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
   std::uint32_t seed = 1;
   int inputs = 10000;

@@ -35,7 +35,7 @@ std::map<std::string, Bundle> ReadBundles() {
 // Of the contents, not of the archive, which holds the time of its packing.
 std::string Checksum(const Bundle& bundle) {
   std::string all;
-  for (const auto& [name, bytes] : bundle) all += name + '\0' + bytes;
+  for (const auto& [name, bytes] : bundle) all.append(name).append(1, '\0').append(bytes);
   return std::to_string(std::hash<std::string>()(all));
 }
 

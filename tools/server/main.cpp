@@ -43,6 +43,8 @@ void ServeUntilStopped(int port) {
 
 }  // namespace
 
+// An unforeseen error ends the tool, with its message.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
   int port = 0;
   CLI::App parser("Serves Lumeta's sample content on 127.0.0.1 and prints what it receives.");

@@ -130,6 +130,8 @@ int WriteSheet(Options options) {
 }  // namespace
 }  // namespace Korrelo::Lumeta
 
+// An unforeseen error ends the tool, with its message.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
   Korrelo::Lumeta::Options options;
   CLI::App command("Writes a contact sheet of the games: start, item held, end.");

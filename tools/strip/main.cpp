@@ -89,6 +89,8 @@ int DrawStrip(Options options) {
 }  // namespace
 }  // namespace Korrelo
 
+// An unforeseen error ends the tool, with its message.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
   Korrelo::Options options;
   CLI::App app("Draws the animations of a rig as rows of frames.");

@@ -44,7 +44,9 @@ class OnboardingTest : public AppTest {
   }
 
   bool IsSeen(std::string_view name) const { return Seen(name).alpha > 0; }
-  float CommentsLeftEdge() const { return Seen("CommentsPage").position.x - Screen::Width() / 2; }
+  float CommentsLeftEdge() const {
+    return Seen("CommentsPage").position.x - Screen::Width() / 2.0f;
+  }
 
   int QueuedEvents(std::string_view name) const {
     int count = 0;
