@@ -145,8 +145,8 @@ struct SdlSurface::UploadedTexture : SurfaceTexture {
 };
 
 void SdlSurface::Video::Record(const UploadedTexture* uploaded, bool isPatched, bool opaque,
-                               bool filtered, std::span<const Vertex> drawn, std::span<const int> drawnIndices,
-                               Rect screen) {
+                               bool filtered, std::span<const Vertex> drawn,
+                               std::span<const int> drawnIndices, Rect screen) {
   Command& command = commands.emplace_back();
   command.uploaded = uploaded;
   command.isPatched = isPatched;
@@ -155,7 +155,9 @@ void SdlSurface::Video::Record(const UploadedTexture* uploaded, bool isPatched, 
   command.clip = clip;
   Rect box{drawn[0].position, drawn[0].position};
   for (const Vertex& vertex : drawn) box = box.Union({vertex.position, vertex.position});
-  if (clip) screen = screen.Intersection({Vec2(clip->x, clip->y), Vec2(clip->x + clip->w, clip->y + clip->h)});
+  if (clip)
+    screen =
+        screen.Intersection({Vec2(clip->x, clip->y), Vec2(clip->x + clip->w, clip->y + clip->h)});
   command.box = box.Intersection(screen);
   command.firstVertex = static_cast<int>(vertices.size());
   command.vertexCount = static_cast<int>(drawn.size());
@@ -187,7 +189,8 @@ void SdlSurface::Video::Replay() {
     const auto onScreen = [&](const Rect& patch) {
       const Vec2 a = topLeft + patch.min / size * extent;
       const Vec2 b = topLeft + patch.max / size * extent;
-      return Rect{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+      return Rect{{std::min(a.x, b.x), std::min(a.y, b.y)},
+                  {std::max(a.x, b.x), std::max(a.y, b.y)}};
     };
     // Back into the texture, where an edge that was not cut keeps its exact place.
     const auto inTexture = [&](const Rect& piece, const Rect& patch, const Rect& whole) {

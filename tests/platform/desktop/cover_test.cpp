@@ -26,11 +26,10 @@ TEST(Cover, LeavesEveryPixelThatIsNotCoveredToExactlyOnePiece) {
   int left = 0;
   for (int y = -10; y < 140; ++y) {
     for (int x = -10; x < 160; ++x) {
-      const auto count = std::ranges::count_if(pieces, [&](const Rect& piece) {
-        return CoversPixel(piece, x, y);
-      });
-      const bool isCovered = (x >= 11 && x < 90 && y >= 21 && y < 70) ||
-                             (x >= 70 && x < 140 && y >= 50 && y < 120);
+      const auto count = std::ranges::count_if(
+          pieces, [&](const Rect& piece) { return CoversPixel(piece, x, y); });
+      const bool isCovered =
+          (x >= 11 && x < 90 && y >= 21 && y < 70) || (x >= 70 && x < 140 && y >= 50 && y < 120);
       const bool isDrawn = CoversPixel(drawn, x, y);
       ASSERT_EQ(count, isDrawn && !isCovered ? 1 : 0) << x << ", " << y;
       left += count > 0 && CoversPixel(thin, x, y);
