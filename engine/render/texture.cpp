@@ -75,6 +75,7 @@ struct Texture::Data {
   Bitmap bitmap;
   std::string name;
   std::unique_ptr<SurfaceTexture> uploaded;
+  bool freesPixels = false;
 };
 
 Texture::Texture(Bitmap bitmap) : _data(std::make_shared<Data>()) {
@@ -116,7 +117,8 @@ const Bitmap& Texture::Pixels() const {
 
 Color Texture::PixelAt(IVec2 position) const {
   const IVec2 size = Size();
-  if (position.x < 0 || position.y < 0 || position.x >= size.x || position.y >= size.y) {
+  if (Pixels().pixels.empty() || position.x < 0 || position.y < 0 || position.x >= size.x ||
+      position.y >= size.y) {
     return kClear;
   }
   const std::uint32_t pixel = Pixels().pixels[position.y * size.x + position.x];
@@ -129,9 +131,18 @@ std::string Texture::EncodePng() const {
 }
 
 const SurfaceTexture* Texture::On(Surface& surface) const {
-  if (Pixels().pixels.empty()) return nullptr;
-  if (!_data->uploaded) _data->uploaded = surface.Upload(_data->bitmap);
+  if (!_data || (!_data->uploaded && _data->bitmap.pixels.empty())) return nullptr;
+  if (!_data->uploaded) {
+    _data->uploaded = surface.Upload(_data->bitmap);
+    if (_data->freesPixels) _data->bitmap.pixels = {};
+  }
   return _data->uploaded.get();
+}
+
+void Texture::FreePixelsWhenUploaded() const {
+  if (!_data) return;
+  _data->freesPixels = true;
+  if (_data->uploaded) _data->bitmap.pixels = {};
 }
 
 }  // namespace Korrelo

@@ -36,6 +36,9 @@ class Texture {
 
   // Uploaded on first use.
   const SurfaceTexture* On(Surface& surface) const;
+  // For a texture that is only drawn: once uploaded, its pixels are freed, and it has only its
+  // size and the uploaded copy.
+  void FreePixelsWhenUploaded() const;
 
  private:
   struct Data;

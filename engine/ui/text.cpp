@@ -128,6 +128,8 @@ void Text::Paint(Painter& painter, const Affine& place, Color tint) {
     TextPicture drawn = layout.Rasterize(density, ink);
     const bool blank = drawn.bitmap.pixels.empty();
     _picture = {blank ? Texture() : Texture(std::move(drawn.bitmap)), drawn.bounds, density, ink};
+    // Nothing reads them back, and the driver keeps a copy.
+    _picture->texture.FreePixelsWhenUploaded();
   }
   _lastDensity = density;
   if (!_picture->texture) return;

@@ -10,6 +10,7 @@
 
 #include "platform/base/heap.h"
 #include "platform/base/log.h"
+#include "platform/desktop/cover.h"
 #include "platform/desktop/patches.h"
 
 namespace Korrelo {
@@ -82,8 +83,48 @@ struct SdlSurface::Video {
     SDL_Quit();
   }
 
+  // A draw, kept until the frame is done, when it is known what later draws cover.
+  struct Command {
+    const UploadedTexture* uploaded = nullptr;
+    // Drawn as its opaque and blended patches, from the upright quad of its first 4 vertices.
+    bool isPatched = false;
+    bool opaque = false;
+    bool filtered = false;
+    bool hidden = false;
+    std::optional<SDL_Rect> clip;
+    // On the screen, and inside the clip.
+    Rect box;
+    int firstVertex = 0;
+    int vertexCount = 0;
+    int firstIndex = 0;
+    int indexCount = 0;
+    // The patches that are left to draw, in the texture's pixels, opaque ones first.
+    int firstPiece = 0;
+    int opaquePieces = 0;
+    int blendedPieces = 0;
+  };
+
+  void Record(const UploadedTexture* uploaded, bool isPatched, bool opaque, bool filtered,
+              std::span<const Vertex> vertices, std::span<const int> indices, Rect screen);
+  // Draws what was recorded, but nothing that a later opaque patch hides.
+  void Replay();
+  void ReplayIfUses(const UploadedTexture* uploaded);
+
+  void SetFiltered(SDL_Texture* texture, bool filtered);
+  void SubmitPieces(const Command& command, bool opaque);
+  void Submit(SDL_Texture* texture, bool opaque, std::span<const Vertex> vertices,
+              std::span<const int> indices);
+
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
+  std::optional<SDL_Rect> clip;
+  std::vector<Command> commands;
+  std::vector<Vertex> vertices;
+  std::vector<int> indices;
+  std::vector<Rect> pieces;
+  std::vector<std::uint32_t> colors;
+  std::vector<Vertex> pieceVertices;
+  std::vector<int> pieceIndices;
 };
 
 struct SdlSurface::UploadedTexture : SurfaceTexture {
@@ -91,7 +132,9 @@ struct SdlSurface::UploadedTexture : SurfaceTexture {
   bool IsUsable() const { return texture && !video.expired(); }
 
   ~UploadedTexture() override {
-    if (IsUsable()) SDL_DestroyTexture(texture);
+    if (!IsUsable()) return;
+    video.lock()->ReplayIfUses(this);
+    SDL_DestroyTexture(texture);
   }
 
   std::weak_ptr<Video> video;
@@ -100,6 +143,172 @@ struct SdlSurface::UploadedTexture : SurfaceTexture {
   Patches patches;
   bool opaque = false;
 };
+
+void SdlSurface::Video::Record(const UploadedTexture* uploaded, bool isPatched, bool opaque,
+                               bool filtered, std::span<const Vertex> drawn,
+                               std::span<const int> drawnIndices, Rect screen) {
+  Command& command = commands.emplace_back();
+  command.uploaded = uploaded;
+  command.isPatched = isPatched;
+  command.opaque = opaque;
+  command.filtered = filtered;
+  command.clip = clip;
+  Rect box{drawn[0].position, drawn[0].position};
+  for (const Vertex& vertex : drawn) box = box.Union({vertex.position, vertex.position});
+  if (clip)
+    screen =
+        screen.Intersection({Vec2(clip->x, clip->y), Vec2(clip->x + clip->w, clip->y + clip->h)});
+  command.box = box.Intersection(screen);
+  command.firstVertex = static_cast<int>(vertices.size());
+  command.vertexCount = static_cast<int>(drawn.size());
+  command.firstIndex = static_cast<int>(indices.size());
+  command.indexCount = static_cast<int>(drawnIndices.size());
+  vertices.insert(vertices.end(), drawn.begin(), drawn.end());
+  indices.insert(indices.end(), drawnIndices.begin(), drawnIndices.end());
+}
+
+void SdlSurface::Video::ReplayIfUses(const UploadedTexture* uploaded) {
+  if (std::ranges::any_of(commands, [&](const Command& c) { return c.uploaded == uploaded; })) {
+    Replay();
+  }
+}
+
+void SdlSurface::Video::Replay() {
+  if (commands.empty()) return;
+  // From the last draw back, what each leaves to be seen. Only opaque patches hide anything.
+  Cover cover;
+  pieces.clear();
+  for (auto command = commands.rbegin(); command != commands.rend(); ++command) {
+    command->hidden = command->box.IsEmpty() || cover.Hides(command->box);
+    if (command->hidden || !command->isPatched) continue;
+
+    const UploadedTexture& uploaded = *command->uploaded;
+    const Vec2 size(uploaded.size);
+    const Vec2 topLeft = vertices[command->firstVertex + 3].position;
+    const Vec2 extent = vertices[command->firstVertex + 1].position - topLeft;
+    const auto onScreen = [&](const Rect& patch) {
+      const Vec2 a = topLeft + patch.min / size * extent;
+      const Vec2 b = topLeft + patch.max / size * extent;
+      return Rect{{std::min(a.x, b.x), std::min(a.y, b.y)},
+                  {std::max(a.x, b.x), std::max(a.y, b.y)}};
+    };
+    // Back into the texture, where an edge that was not cut keeps its exact place.
+    const auto inTexture = [&](const Rect& piece, const Rect& patch, const Rect& whole) {
+      Vec2 ends[2];
+      for (int axis = 0; axis < 2; ++axis) {
+        const auto back = [&](float edge) {
+          if (edge == whole.min[axis]) return (extent[axis] < 0 ? patch.max : patch.min)[axis];
+          if (edge == whole.max[axis]) return (extent[axis] < 0 ? patch.min : patch.max)[axis];
+          return (edge - topLeft[axis]) / extent[axis] * size[axis];
+        };
+        const float low = back(piece.min[axis]);
+        const float high = back(piece.max[axis]);
+        ends[0][axis] = std::min(low, high);
+        ends[1][axis] = std::max(low, high);
+      }
+      return Rect{ends[0], ends[1]};
+    };
+
+    command->firstPiece = static_cast<int>(pieces.size());
+    for (const bool opaque : {true, false}) {
+      const std::size_t first = pieces.size();
+      for (const Rect& patch : opaque ? uploaded.patches.opaque : uploaded.patches.blended) {
+        const Rect whole = onScreen(patch);
+        if (cover.IsEmpty()) {
+          pieces.push_back(patch);
+          continue;
+        }
+        for (const Rect& piece : cover.Uncovered(whole)) {
+          pieces.push_back(inTexture(piece, patch, whole));
+        }
+      }
+      (opaque ? command->opaquePieces : command->blendedPieces) =
+          static_cast<int>(pieces.size() - first);
+    }
+    for (const Rect& patch : uploaded.patches.opaque) {
+      cover.Add(onScreen(patch).Intersection(command->box));
+    }
+  }
+
+  std::optional<SDL_Rect> applied;
+  bool isApplied = false;
+  for (const Command& command : commands) {
+    if (command.hidden) continue;
+    const bool isSame = isApplied && applied.has_value() == command.clip.has_value() &&
+                        (!applied || SDL_RectEquals(&*applied, &*command.clip));
+    if (!isSame) {
+      SDL_RenderSetClipRect(renderer, command.clip ? &*command.clip : nullptr);
+      applied = command.clip;
+      isApplied = true;
+    }
+    SDL_Texture* texture = command.uploaded ? command.uploaded->texture : nullptr;
+    if (texture) SetFiltered(texture, command.filtered);
+    if (command.isPatched) {
+      SubmitPieces(command, /*opaque=*/true);
+      SubmitPieces(command, /*opaque=*/false);
+    } else {
+      Submit(texture, command.opaque,
+             std::span(vertices).subspan(command.firstVertex, command.vertexCount),
+             std::span(indices).subspan(command.firstIndex, command.indexCount));
+    }
+  }
+  SDL_RenderSetClipRect(renderer, clip ? &*clip : nullptr);
+  commands.clear();
+  vertices.clear();
+  indices.clear();
+}
+
+void SdlSurface::Video::SetFiltered(SDL_Texture* texture, bool filtered) {
+  const SDL_ScaleMode wanted = filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+  SDL_ScaleMode mode = wanted;
+  SDL_GetTextureScaleMode(texture, &mode);
+  if (mode == wanted) return;
+  // The change would also reach what is queued.
+  SDL_RenderFlush(renderer);
+  SDL_SetTextureScaleMode(texture, wanted);
+}
+
+void SdlSurface::Video::SubmitPieces(const Command& command, bool opaque) {
+  const UploadedTexture& uploaded = *command.uploaded;
+  const Vertex* quad = &vertices[command.firstVertex];
+  const Vec2 topLeft = quad[3].position;
+  const Vec2 extent = quad[1].position - topLeft;
+  const int first = command.firstPiece + (opaque ? 0 : command.opaquePieces);
+  const int count = opaque ? command.opaquePieces : command.blendedPieces;
+  pieceVertices.clear();
+  pieceIndices.clear();
+  for (const Rect& patch : std::span(pieces).subspan(first, count)) {
+    const int start = static_cast<int>(pieceVertices.size());
+    for (const Vec2& pixel :
+         {patch.min, Vec2(patch.max.x, patch.min.y), patch.max, Vec2(patch.min.x, patch.max.y)}) {
+      const Vec2 uv = pixel / Vec2(uploaded.size);
+      pieceVertices.push_back({topLeft + uv * extent, quad[0].color, uv});
+    }
+    for (const int corner : {0, 1, 2, 0, 2, 3}) pieceIndices.push_back(start + corner);
+  }
+  if (!pieceIndices.empty()) Submit(uploaded.texture, opaque, pieceVertices, pieceIndices);
+}
+
+void SdlSurface::Video::Submit(SDL_Texture* texture, bool opaque, std::span<const Vertex> drawn,
+                               std::span<const int> drawnIndices) {
+  colors.clear();
+  for (const Vertex& vertex : drawn) {
+    const float alpha = std::clamp(vertex.color.a, 0.f, 1.f);
+    opaque = opaque && alpha == 1;
+    colors.push_back(std::bit_cast<std::uint32_t>(ToSdl((vertex.color * alpha).WithAlpha(alpha))));
+  }
+
+  const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend();
+  if (texture) {
+    SDL_SetTextureBlendMode(texture, blend);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer, blend);
+  }
+  SDL_RenderGeometryRaw(renderer, texture, &drawn[0].position.x, sizeof(Vertex),
+                        reinterpret_cast<const SDL_Color*>(colors.data()), sizeof(SDL_Color),
+                        &drawn[0].uv.x, sizeof(Vertex), static_cast<int>(drawn.size()),
+                        drawnIndices.data(), static_cast<int>(drawnIndices.size()), sizeof(int));
+}
 
 SdlSurface::SdlSurface(const char* drivers, const char* title, IVec2 size,
                        std::uint32_t windowFlags)
@@ -134,6 +343,7 @@ void SdlSurface::ShowAt(IVec2 origin, IVec2 size) {
 
 void SdlSurface::DrawHidden(IVec2 size) {
   if (_hidden && size == _size) return;
+  _video->Replay();
   SDL_Texture* next = OrThrow(SDL_CreateTexture(Renderer(), SDL_PIXELFORMAT_ARGB8888,
                                                 SDL_TEXTUREACCESS_TARGET, size.x, size.y));
   SDL_SetRenderTarget(Renderer(), next);
@@ -161,10 +371,12 @@ std::unique_ptr<SurfaceTexture> SdlSurface::Upload(const Bitmap& bitmap) {
 }
 
 void SdlSurface::Begin(Color background) {
+  _video->Replay();
   const bool hasBars = _origin != IVec2{0, 0};
   const SDL_Rect screen{_origin.x, _origin.y, _size.x, _size.y};
   SDL_RenderSetViewport(Renderer(), &screen);
   SetClip(std::nullopt);
+  SDL_RenderSetClipRect(Renderer(), nullptr);
   SetDrawColor(Renderer(), hasBars ? kBars : background);
   SDL_RenderClear(Renderer());
   if (hasBars) {
@@ -175,23 +387,12 @@ void SdlSurface::Begin(Color background) {
 
 void SdlSurface::SetClip(std::optional<Rect> clip) {
   if (!clip) {
-    SDL_RenderSetClipRect(Renderer(), nullptr);
+    _video->clip.reset();
     return;
   }
   const IVec2 min{std::lround(clip->min.x), std::lround(clip->min.y)};
   const IVec2 max{std::lround(clip->max.x), std::lround(clip->max.y)};
-  const SDL_Rect box{min.x, min.y, std::max(max.x - min.x, 0), std::max(max.y - min.y, 0)};
-  SDL_RenderSetClipRect(Renderer(), &box);
-}
-
-void SdlSurface::SetFiltered(SDL_Texture* texture, bool filtered) {
-  const SDL_ScaleMode wanted = filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
-  SDL_ScaleMode mode = wanted;
-  SDL_GetTextureScaleMode(texture, &mode);
-  if (mode == wanted) return;
-  // The change would also reach what is queued.
-  SDL_RenderFlush(Renderer());
-  SDL_SetTextureScaleMode(texture, wanted);
+  _video->clip = SDL_Rect{min.x, min.y, std::max(max.x - min.x, 0), std::max(max.y - min.y, 0)};
 }
 
 void SdlSurface::DrawTriangles(const SurfaceTexture* texture, std::span<const Vertex> vertices,
@@ -210,58 +411,15 @@ void SdlSurface::DrawTriangles(const SurfaceTexture* texture, std::span<const Ve
     });
     vertices = snapped;
   }
-  if (uploaded) SetFiltered(uploaded->texture, !isOnGrid);
 
-  if (uploaded && uploaded->size.x * uploaded->size.y >= kLeastPatchedPixels &&
-      IsWholeAndUpright(vertices)) {
-    DrawPatches(*uploaded, vertices, /*opaque=*/true);
-    DrawPatches(*uploaded, vertices, /*opaque=*/false);
-  } else {
-    Submit(uploaded ? uploaded->texture : nullptr, !uploaded || uploaded->opaque, vertices,
-           indices);
-  }
-}
-
-void SdlSurface::DrawPatches(const UploadedTexture& uploaded, std::span<const Vertex> quad,
-                             bool opaque) {
-  const Vec2 topLeft = quad[3].position;
-  const Vec2 extent = quad[1].position - topLeft;
-  _patchVertices.clear();
-  _patchIndices.clear();
-  for (const Rect& patch : opaque ? uploaded.patches.opaque : uploaded.patches.blended) {
-    const int first = static_cast<int>(_patchVertices.size());
-    for (const Vec2& pixel :
-         {patch.min, Vec2(patch.max.x, patch.min.y), patch.max, Vec2(patch.min.x, patch.max.y)}) {
-      const Vec2 uv = pixel / Vec2(uploaded.size);
-      _patchVertices.push_back({topLeft + uv * extent, quad[0].color, uv});
-    }
-    for (const int corner : {0, 1, 2, 0, 2, 3}) _patchIndices.push_back(first + corner);
-  }
-  if (!_patchIndices.empty()) Submit(uploaded.texture, opaque, _patchVertices, _patchIndices);
-}
-
-void SdlSurface::Submit(SDL_Texture* texture, bool opaque, std::span<const Vertex> vertices,
-                        std::span<const int> indices) {
-  _colors.clear();
-  for (const Vertex& vertex : vertices) {
-    const float alpha = std::clamp(vertex.color.a, 0.f, 1.f);
-    opaque = opaque && alpha == 1;
-    _colors.push_back(std::bit_cast<std::uint32_t>(ToSdl((vertex.color * alpha).WithAlpha(alpha))));
-  }
-
-  const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend();
-  if (texture) {
-    SDL_SetTextureBlendMode(texture, blend);
-  } else {
-    SDL_SetRenderDrawBlendMode(Renderer(), blend);
-  }
-  SDL_RenderGeometryRaw(Renderer(), texture, &vertices[0].position.x, sizeof(Vertex),
-                        reinterpret_cast<const SDL_Color*>(_colors.data()), sizeof(SDL_Color),
-                        &vertices[0].uv.x, sizeof(Vertex), static_cast<int>(vertices.size()),
-                        indices.data(), static_cast<int>(indices.size()), sizeof(int));
+  const bool isPatched = uploaded && uploaded->size.x * uploaded->size.y >= kLeastPatchedPixels &&
+                         IsWholeAndUpright(vertices);
+  _video->Record(uploaded, isPatched, !uploaded || uploaded->opaque, !isOnGrid, vertices, indices,
+                 {{0, 0}, Vec2(_size)});
 }
 
 Bitmap SdlSurface::ReadPixels() {
+  _video->Replay();
   Bitmap bitmap{_size, std::vector<std::uint32_t>(static_cast<std::size_t>(_size.x) * _size.y)};
   SDL_RenderReadPixels(Renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
                        _size.x * 4);
@@ -270,6 +428,7 @@ Bitmap SdlSurface::ReadPixels() {
 }
 
 void SdlSurface::Present() {
+  _video->Replay();
   if (!_hidden) return SDL_RenderPresent(Renderer());
   // With no window to wait for, the driver would pile up frames and every texture that they use.
   const SDL_Rect corner{0, 0, 1, 1};

@@ -37,19 +37,11 @@ class SdlSurface : public Surface {
   struct UploadedTexture;
 
   SDL_Renderer* Renderer() const;
-  void SetFiltered(SDL_Texture* texture, bool filtered);
-  void DrawPatches(const UploadedTexture& uploaded, std::span<const Vertex> quad, bool opaque);
-  // `opaque` says that the texture is, wherever these triangles show it.
-  void Submit(SDL_Texture* texture, bool opaque, std::span<const Vertex> vertices,
-              std::span<const int> indices);
 
   std::shared_ptr<Video> _video;
   SDL_Texture* _hidden = nullptr;
   IVec2 _origin;
   IVec2 _size;
-  std::vector<std::uint32_t> _colors;
-  std::vector<Vertex> _patchVertices;
-  std::vector<int> _patchIndices;
 };
 
 }  // namespace Korrelo

@@ -87,5 +87,22 @@ TEST_F(Painting, ASpriteOfATextureHas100PixelsToTheUnit) {
   ExpectColors({{{1.9f, 0.9f}, kRed}, {{2.1f, 0.9f}, kGreen}, {{-0.1f, 0.5f}, kGreen}});
 }
 
+// What an opaque picture hides is left out of the frame, mirrored or not, and nothing else.
+TEST_F(Painting, PicturesUnderAnOpaqueOneShowOnlyAroundIt) {
+  Show(Sprite(Texture::Solid({400, 300}, kRed), /*pivot=*/{0, 0}), {-3, -2}, 0);
+  Show(Sprite(Texture::Solid({200, 200}, kBlue.WithAlpha(0.5f)), {0, 0}), {-2.5f, -1.5f}, 1);
+  SpriteRenderer& cover = Show(Sprite(Texture::Solid({200, 200}, kWhite), {0, 0}), {0, -1}, 2);
+  cover.Object().SetScale({-1, 1});
+  Show("tests/render/ball", {-1, 0}, 3);
+  ExpectColors({{{-2.8f, -1.8f}, kRed},
+                {{-2.2f, -1.2f}, Color{0.5f, 0, 0.5f}},
+                {{-1.9f, -0.9f}, kWhite},
+                {{-0.1f, 0.9f}, kWhite},
+                {{-1, 0}, kRed},
+                {{-1.5f, -1.3f}, Color{0.5f, 0, 0.5f}},
+                {{0.5f, 0.5f}, kRed},
+                {{1.5f, 0.5f}, kGreen}});
+}
+
 }  // namespace
 }  // namespace Korrelo

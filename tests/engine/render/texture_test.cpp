@@ -37,5 +37,36 @@ TEST(Textures, WhatIsDamagedTooLargeOrOfAnotherKindIsRefused) {
   for (const auto& [what, bytes] : cases) EXPECT_FALSE(Texture::Decode(bytes)) << what;
 }
 
+// Counts what it is handed, and keeps nothing.
+class UploadCounter : public Surface {
+ public:
+  std::unique_ptr<SurfaceTexture> Upload(const Bitmap&) override {
+    ++uploads;
+    return std::make_unique<SurfaceTexture>();
+  }
+  void Begin(Color) override {}
+  void SetClip(std::optional<Rect>) override {}
+  void DrawTriangles(const SurfaceTexture*, std::span<const Vertex>,
+                     std::span<const int>) override {}
+  Bitmap ReadPixels() override { return {}; }
+  void Present() override {}
+
+  int uploads = 0;
+};
+
+TEST(Textures, OneThatIsOnlyDrawnKeepsItsSizeAndItsUploadButNotItsPixels) {
+  UploadCounter surface;
+  const Texture texture = Texture::Solid({3, 2}, Color{1, 0, 0});
+  texture.FreePixelsWhenUploaded();
+  EXPECT_EQ(texture.Pixels().pixels.size(), 6u);
+  const SurfaceTexture* uploaded = texture.On(surface);
+  ASSERT_NE(uploaded, nullptr);
+  EXPECT_EQ(texture.On(surface), uploaded);
+  EXPECT_EQ(surface.uploads, 1);
+  EXPECT_TRUE(texture.Pixels().pixels.empty());
+  EXPECT_EQ(texture.Size(), (IVec2{3, 2}));
+  EXPECT_EQ(texture.PixelAt({1, 1}), kClear);
+}
+
 }  // namespace
 }  // namespace Korrelo
