@@ -1,7 +1,6 @@
 #include "platform/desktop/curl_http.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/base/late_library.h"
 #include "platform/device/device_services.h"
 #include "platform/device/files.h"
 
@@ -51,13 +51,8 @@ struct Curl {
 
  private:
   Curl() {
-    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-    if (!library) return;
-    _isWhole = true;
-    const auto find = [&]<class Function>(Function& function, const char* name) {
-      function = reinterpret_cast<Function>(dlsym(library, name));
-      _isWhole = _isWhole && function;
-    };
+    LateLibrary library("libcurl.so.4");
+    const auto find = [&](auto& function, const char* name) { library.Find(function, name); };
     find(global_init, "curl_global_init");
     find(global_cleanup, "curl_global_cleanup");
     find(easy_init, "curl_easy_init");
@@ -75,6 +70,7 @@ struct Curl {
     find(multi_info_read, "curl_multi_info_read");
     find(slist_append, "curl_slist_append");
     find(slist_free_all, "curl_slist_free_all");
+    _isWhole = library.IsWhole();
   }
 
   bool _isWhole = false;

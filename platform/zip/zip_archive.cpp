@@ -1,9 +1,10 @@
 #include "platform/zip/zip_archive.h"
 
-#include <dlfcn.h>
 #include <zip.h>
 
 #include <memory>
+
+#include "platform/base/late_library.h"
 
 namespace Korrelo::Zip {
 namespace {
@@ -39,13 +40,8 @@ struct Library {
 
  private:
   Library() {
-    void* library = dlopen("libzip.so.4", RTLD_NOW | RTLD_LOCAL);
-    if (!library) return;
-    _isWhole = true;
-    const auto find = [&]<class Function>(Function& function, const char* name) {
-      function = reinterpret_cast<Function>(dlsym(library, name));
-      _isWhole = _isWhole && function;
-    };
+    LateLibrary library("libzip.so.4");
+    const auto find = [&](auto& function, const char* name) { library.Find(function, name); };
     find(source_free, "zip_source_free");
     find(discard, "zip_discard");
     find(source_buffer_create, "zip_source_buffer_create");
@@ -64,6 +60,7 @@ struct Library {
     find(close, "zip_close");
     find(get_num_entries, "zip_get_num_entries");
     find(get_name, "zip_get_name");
+    _isWhole = library.IsWhole();
   }
 
   bool _isWhole = false;
