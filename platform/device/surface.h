@@ -47,4 +47,18 @@ class Surface {
   virtual void Present() = 0;
 };
 
+// Takes everything and draws nothing, for a run that needs no picture.
+class BlankSurface : public Surface {
+ public:
+  std::unique_ptr<SurfaceTexture> Upload(const Bitmap&) override {
+    return std::make_unique<SurfaceTexture>();
+  }
+  void Begin(Color) override {}
+  void SetClip(std::optional<Rect>) override {}
+  void DrawTriangles(const SurfaceTexture*, std::span<const Vertex>,
+                     std::span<const int>) override {}
+  Bitmap ReadPixels() override { return {}; }
+  void Present() override {}
+};
+
 }  // namespace Korrelo

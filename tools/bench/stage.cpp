@@ -38,7 +38,7 @@ void BuildCrowd(Scene& scene) {
 }  // namespace
 
 // Takes its touches from the driver. Pictures are always uploaded to the display, if there is one.
-class Stage::StageWindow final : public HeadlessWindow, private Surface {
+class Stage::StageWindow final : public HeadlessWindow, private BlankSurface {
  public:
   StageWindow(IVec2 screen, Display display) : HeadlessWindow(screen) {
     if (display == Display::Real) _real = OpenDesktopWindow({.title = "Bench", .size = screen});
@@ -58,14 +58,8 @@ class Stage::StageWindow final : public HeadlessWindow, private Surface {
   bool IsShowing() const { return shows && _real; }
 
   std::unique_ptr<SurfaceTexture> Upload(const Bitmap& bitmap) override {
-    return _real ? _real->GetSurface().Upload(bitmap) : std::make_unique<SurfaceTexture>();
+    return _real ? _real->GetSurface().Upload(bitmap) : BlankSurface::Upload(bitmap);
   }
-  void Begin(Color) override {}
-  void SetClip(std::optional<Rect>) override {}
-  void DrawTriangles(const SurfaceTexture*, std::span<const Vertex>,
-                     std::span<const int>) override {}
-  Bitmap ReadPixels() override { return {}; }
-  void Present() override {}
 
   std::unique_ptr<Window> _real;
 };

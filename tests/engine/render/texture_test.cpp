@@ -38,18 +38,12 @@ TEST(Textures, WhatIsDamagedTooLargeOrOfAnotherKindIsRefused) {
 }
 
 // Counts what it is handed, and keeps nothing.
-class UploadCounter : public Surface {
+class UploadCounter : public BlankSurface {
  public:
-  std::unique_ptr<SurfaceTexture> Upload(const Bitmap&) override {
+  std::unique_ptr<SurfaceTexture> Upload(const Bitmap& bitmap) override {
     ++uploads;
-    return std::make_unique<SurfaceTexture>();
+    return BlankSurface::Upload(bitmap);
   }
-  void Begin(Color) override {}
-  void SetClip(std::optional<Rect>) override {}
-  void DrawTriangles(const SurfaceTexture*, std::span<const Vertex>,
-                     std::span<const int>) override {}
-  Bitmap ReadPixels() override { return {}; }
-  void Present() override {}
 
   int uploads = 0;
 };
