@@ -79,9 +79,19 @@ void Painter::Draw(const Sprite& sprite, const Affine& place, Color tint) {
 
 void Painter::DrawStretched(const Sprite& sprite, const Rect& rect, const Affine& place,
                             Color tint) {
+  DrawStretchedSeen(sprite, rect, place, tint, /*isStill=*/false);
+}
+
+void Painter::DrawStill(const Sprite& sprite, const Rect& rect, const Affine& place, Color tint) {
+  DrawStretchedSeen(sprite, rect, place, tint, /*isStill=*/true);
+}
+
+void Painter::DrawStretchedSeen(const Sprite& sprite, const Rect& rect, const Affine& place,
+                                Color tint, bool isStill) {
   if (tint.a <= 0 || !IsVisible(rect, place)) return;
   if (!sprite) return AddBox(nullptr, rect, kWhole, place, tint);
-  const Raster* raster = RasterToCover(sprite, rect.Size(), place);
+  const Raster* raster =
+      RasterToCover(sprite, rect.Size(), place, isStill ? SeenPart(rect, place) : kWhole);
   if (!raster) return;
   const Rect& area = raster->area;
   const Rect covered{rect.min + Vec2(area.min.x, 1 - area.max.y) * rect.Size(),
@@ -94,7 +104,7 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, const SliceBord
   const auto [left, bottom, right, top, scale] = borders;
   if (!sprite || left + bottom + right + top <= 0) return DrawStretched(sprite, rect, place, tint);
   if (tint.a <= 0 || !IsVisible(rect, place)) return;
-  const Raster* raster = RasterFor(sprite, PixelsPerUnit(place) * scale);
+  const Raster* raster = RasterFor(sprite, PixelsPerUnit(place) * scale, kWhole);
   if (!raster) return;
 
   const Vec2 size = sprite.Size() * kPixelsPerUnit;
@@ -114,7 +124,7 @@ void Painter::DrawFilled(const Sprite& sprite, const Rect& rect, Fill fill, cons
                          Color tint) {
   if (fill.amount >= 1) return DrawStretched(sprite, rect, place, tint);
   if (fill.amount <= 0 || tint.a <= 0 || !IsVisible(rect, place)) return;
-  const Raster* raster = RasterToCover(sprite, rect.Size(), place);
+  const Raster* raster = RasterToCover(sprite, rect.Size(), place, kWhole);
   if (sprite && !raster) return;
 
   using enum Fill::From;
@@ -151,7 +161,7 @@ void Painter::DrawRounded(const Sprite& sprite, const Rect& rect, CornerRadii ra
   const std::array byAngle{radii.topRight, radii.topLeft, radii.bottomLeft, radii.bottomRight};
   if (std::ranges::max(byAngle) <= 0) return DrawStretched(sprite, rect, place, tint);
   if (tint.a <= 0 || !IsVisible(rect, place)) return;
-  const Raster* raster = RasterToCover(sprite, rect.Size(), place);
+  const Raster* raster = RasterToCover(sprite, rect.Size(), place, kWhole);
   if (sprite && !raster) return;
 
   // The edge is smoothed by a band one pixel wide that fades out across it.
@@ -190,7 +200,7 @@ void Painter::DrawMesh(const Sprite& sprite, std::span<const MeshVertex> vertice
   }
   if (!IsVisible(box, place)) return;
   const Raster* raster =
-      RasterToCover(sprite, box.Size() / (uv.IsEmpty() ? kWhole : uv).Size(), place);
+      RasterToCover(sprite, box.Size() / (uv.IsEmpty() ? kWhole : uv).Size(), place, kWhole);
   if (sprite && !raster) return;
   for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
     const std::array triangle{vertices[indices[i]], vertices[indices[i + 1]],
@@ -231,6 +241,15 @@ void Painter::Prepare(const Sprite& sprite, const Affine& place) {
   sprite._picture->Prepare(density > usual * kLeastPreparedScale ? density : usual);
 }
 
+void Painter::PrepareStill(const Sprite& sprite, const Rect& rect, const Affine& place) {
+  if (!sprite) return;
+  const Vec2 stretch = rect.Size() / (sprite.Size() * kPixelsPerUnit);
+  const float density = PixelsPerUnit({place.xAxis * stretch.x, place.yAxis * stretch.y});
+  const float usual = Picture::UsualDensity();
+  sprite._picture->Prepare(density > usual * kLeastPreparedScale ? density : usual,
+                           SeenPart(rect, place));
+}
+
 void Painter::PushClip(const Rect& rect) {
   _clips.push_back(_toSurface.Apply(rect).Intersection(_clips.back()));
   ApplyClip();
@@ -264,15 +283,24 @@ void Painter::Flush() {
   _indices.clear();
 }
 
-const Raster* Painter::RasterFor(const Sprite& sprite, float density) {
-  if (sprite._picture.use_count() == 1) _held.push_back(sprite);
-  return sprite._picture->RasterFor(density, _quality == Quality::Exact, _surface);
+Rect Painter::SeenPart(const Rect& rect, const Affine& place) const {
+  const Affine toSurface = _toSurface * place;
+  if (!toSurface.IsInvertible()) return {};
+  const Rect seen = toSurface.Inverse().Apply(_clips.front()).Intersection(rect);
+  if (seen.IsEmpty()) return {};
+  return {UvAt(rect, {seen.min.x, seen.max.y}), UvAt(rect, {seen.max.x, seen.min.y})};
 }
 
-const Raster* Painter::RasterToCover(const Sprite& sprite, Vec2 size, const Affine& place) {
+const Raster* Painter::RasterFor(const Sprite& sprite, float density, const Rect& seen) {
+  if (sprite._picture.use_count() == 1) _held.push_back(sprite);
+  return sprite._picture->RasterFor(density, _quality == Quality::Exact, _surface, seen);
+}
+
+const Raster* Painter::RasterToCover(const Sprite& sprite, Vec2 size, const Affine& place,
+                                     const Rect& seen) {
   if (!sprite) return nullptr;
   const Vec2 stretch = size / (sprite.Size() * kPixelsPerUnit);
-  return RasterFor(sprite, PixelsPerUnit({place.xAxis * stretch.x, place.yAxis * stretch.y}));
+  return RasterFor(sprite, PixelsPerUnit({place.xAxis * stretch.x, place.yAxis * stretch.y}), seen);
 }
 
 void Painter::AddBox(const Raster* raster, const Rect& rect, const Rect& uv, const Affine& place,

@@ -76,8 +76,14 @@ class Painter {
   void DrawTexture(const Texture& texture, const Rect& rect, const Affine& place,
                    Color tint = kWhite);
 
+  // For a picture that keeps its place on the screen, such as a backdrop: like DrawStretched, but
+  // what lies off the screen need not be rasterised.
+  void DrawStill(const Sprite& sprite, const Rect& rect, const Affine& place, Color tint);
+
   // Has a worker rasterise what Draw would need for this later.
   void Prepare(const Sprite& sprite, const Affine& place);
+  // Likewise for DrawStill.
+  void PrepareStill(const Sprite& sprite, const Rect& rect, const Affine& place);
 
   // Until the matching pop, only what lies in this and every earlier rectangle is painted. The
   // rectangle is in the drawable's space.
@@ -94,8 +100,13 @@ class Painter {
   void Flush();
 
  private:
-  const Raster* RasterFor(const Sprite& sprite, float density);
-  const Raster* RasterToCover(const Sprite& sprite, Vec2 size, const Affine& place);
+  void DrawStretchedSeen(const Sprite& sprite, const Rect& rect, const Affine& place, Color tint,
+                         bool isStill);
+  // The part of a picture covering `rect` that is on the screen, 0..1 from its top left.
+  Rect SeenPart(const Rect& rect, const Affine& place) const;
+  const Raster* RasterFor(const Sprite& sprite, float density, const Rect& seen);
+  const Raster* RasterToCover(const Sprite& sprite, Vec2 size, const Affine& place,
+                              const Rect& seen);
   void AddBox(const Raster* raster, const Rect& rect, const Rect& uv, const Affine& place,
               Color tint);
   void AddPolygon(const Raster* raster, std::span<const MeshVertex> corners, const Affine& place,

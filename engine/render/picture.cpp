@@ -6,9 +6,12 @@
 #include <tuple>
 #include <utility>
 
+#include <glm/common.hpp>
+
 #include "engine/render/svg_file.h"
 #include "platform/base/assets.h"
 #include "platform/base/faults.h"
+#include "platform/base/heap.h"
 #include "platform/device/device.h"
 
 namespace Korrelo {
@@ -21,9 +24,23 @@ constexpr float kMostFit = 1.6f;
 constexpr float kGrowthStep = 1.35f;
 constexpr int kFramesToSettle = 6;
 constexpr int kFramesToKeepUnused = 600;
+// Such as the pieces of a game's past rounds.
+constexpr int kFramesToKeepUnusedOnceDrawn = 1800;
+constexpr std::size_t kDroppedBytesToHandBack = 1 << 20;
 
 constexpr float kMaxSide = 8000;
 constexpr float kMaxPixels = 24e6f;
+
+// Only a picture of more pixels than this is rasterised in part, and only when that saves a
+// quarter of them.
+constexpr float kLeastPixelsInPart = 1e6f;
+constexpr float kMostOfWholeInPart = 0.75f;
+// A part reaches this far beyond what is seen, for the smoothing at its edges.
+constexpr float kPartMargin = 1.0f / 64;
+
+bool Covers(const Rect& window, const Rect& seen) {
+  return seen.IsEmpty() || window.Intersection(seen) == seen;
+}
 
 struct Cache {
   std::map<std::tuple<std::string, std::string, Look>, std::shared_ptr<Picture>, std::less<>> files;
@@ -120,20 +137,37 @@ float Picture::Limited(float density) const {
   return std::min({std::max(density, 4 / longest), most, _source.texture ? 1 : most});
 }
 
-Raster* Picture::Fitting(float density) {
+Rect Picture::WindowFor(const Rect& seen, float density) const {
+  // As many as the whole would have: the part's pixels are some of the whole's.
+  const Vec2 pixels = glm::max(glm::round(_source.box.Size() * density), Vec2(1));
+  if (_wholeOnly || _source.texture || _source.look != Look::Plain || seen.IsEmpty() ||
+      pixels.x * pixels.y < kLeastPixelsInPart) {
+    return kWholePicture;
+  }
+  const Rect grown = seen.Grown(kPartMargin);
+  const Rect window =
+      Rect{glm::floor(grown.min * pixels) / pixels, glm::ceil(grown.max * pixels) / pixels}
+          .Intersection(kWholePicture);
+  const Vec2 size = window.Size();
+  return size.x * size.y > kMostOfWholeInPart ? kWholePicture : window;
+}
+
+Raster* Picture::Fitting(float density, const Rect& seen) {
   Raster* best = nullptr;
   for (Raster& raster : _rasters) {
     if (raster.density < density * kLeastFit || raster.density > density * kMostFit) continue;
+    if (!Covers(raster.window, seen)) continue;
     if (!best || raster.density < best->density) best = &raster;
   }
   return best;
 }
 
-// Too many pixels look better than too few.
-Raster* Picture::Nearest(float density, bool readyOnly) {
+// Too many pixels look better than too few, and all that is seen better than either.
+Raster* Picture::Nearest(float density, bool readyOnly, const Rect& seen) {
   const auto error = [&](const Raster& raster) {
     const float ratio = raster.density / density;
-    return ratio >= kLeastFit ? ratio : kMostFit / (ratio * ratio);
+    const float missing = Covers(raster.window, seen) ? 0 : 1000;
+    return missing + (ratio >= kLeastFit ? ratio : kMostFit / (ratio * ratio));
   };
   Raster* best = nullptr;
   for (Raster& raster : _rasters) {
@@ -143,11 +177,15 @@ Raster* Picture::Nearest(float density, bool readyOnly) {
   return best;
 }
 
-Raster& Picture::Start(float density) {
+Raster& Picture::Start(float density, const Rect& window) {
   if (_rasters.empty()) TheCache().withRasters.push_back(weak_from_this());
   density = Limited(density);
+  PictureSource part = _source;
+  part.box = {_source.box.min + window.min * _source.box.Size(),
+              _source.box.min + window.max * _source.box.Size()};
   _rasters.push_back({.density = density,
-                      .job = RasterJob::Start(_source, density),
+                      .job = RasterJob::Start(std::move(part), density),
+                      .window = window,
                       .lastUsed = TheCache().frame});
   return _rasters.back();
 }
@@ -158,7 +196,9 @@ void Picture::Upload(Raster& raster, Surface& surface) {
   job->Finish();
   if (!job->failure.empty()) return Fail(job->failure);
   raster.texture = surface.Upload(job->bitmap);
-  raster.area = job->area;
+  const Rect& window = raster.window;
+  raster.area = {window.min + job->area.min * window.Size(),
+                 window.min + job->area.max * window.Size()};
   raster.bytes = job->bitmap.pixels.size() * sizeof(std::uint32_t);
 }
 
@@ -174,56 +214,70 @@ bool Picture::HasSettled(float density) {
   return false;
 }
 
-void Picture::Prepare(float density) {
+void Picture::Prepare(float density, const Rect& seen) {
   Measure();
   if (_broken) return;
-  Raster* raster = Fitting(Limited(density));
-  if (!raster) raster = &Start(density);
+  Raster* raster = Fitting(Limited(density), seen);
+  if (!raster) raster = &Start(density, WindowFor(seen, Limited(density)));
   raster->preparedIn = TheCache().round;
   raster->lastUsed = TheCache().frame;
 }
 
-const Raster* Picture::RasterFor(float density, bool exact, Surface& surface) {
+const Raster* Picture::RasterFor(float density, bool exact, Surface& surface, const Rect& seen) {
   Measure();
   if (_broken) return nullptr;
   density = Limited(density);
 
-  Raster* raster = Fitting(density);
-  if (!raster && exact) raster = &Start(density);
+  Raster* raster = Fitting(density, seen);
+  // What was thought to stay where it is has moved: there would be a hole.
+  if (!raster && Fitting(density, {})) {
+    _wholeOnly = true;
+    exact = true;
+  }
+  if (!raster && exact) raster = &Start(density, WindowFor(seen, density));
   if (!raster) {
     const auto isEnough = [&](const Raster& r) { return r.density * kGrowthStep >= density; };
+    const auto start = [&](float at) { Start(at, WindowFor(seen, Limited(at))); };
     if (_rasters.empty()) {
       // Something small that is seen for the first time is most likely growing.
-      Start(std::max(density, UsualDensity()));
+      start(std::max(density, UsualDensity()));
     } else if (HasSettled(density)) {
-      Start(density);
+      start(density);
     } else if (std::ranges::none_of(_rasters, isEnough)) {
-      Start(density * kGrowthStep);
+      start(density * kGrowthStep);
     }
   }
   if (!exact && (!raster || raster->job)) {
-    raster = Nearest(density, /*readyOnly=*/true);
-    if (!raster) raster = Nearest(density, /*readyOnly=*/false);
+    raster = Nearest(density, /*readyOnly=*/true, seen);
+    if (!raster) raster = Nearest(density, /*readyOnly=*/false, seen);
   }
 
   Upload(*raster, surface);
   raster->lastUsed = TheCache().frame;
+  raster->drawn = true;
   return _broken ? nullptr : raster;
 }
 
-void Picture::Tidy(Surface& surface) {
+std::size_t Picture::Tidy(Surface& surface) {
   const Cache& cache = TheCache();
   // The cache and the caller are the two holders of a file's picture that no sprite refers to.
   const bool isHeld = _source.texture || weak_from_this().use_count() > 2;
+  std::size_t dropped = 0;
   std::erase_if(_rasters, [&](const Raster& raster) {
     const int idle = cache.frame - raster.lastUsed;
-    if (cache.dropUnused) return idle > 0;
-    const bool isNeeded = isHeld && (raster.preparedIn == cache.round || _rasters.size() == 1);
-    return idle > kFramesToKeepUnused && !isNeeded;
+    bool drops = idle > 0;
+    if (!cache.dropUnused) {
+      const bool isNeeded = isHeld && (raster.preparedIn == cache.round || _rasters.size() == 1) &&
+                            !(raster.drawn && idle > kFramesToKeepUnusedOnceDrawn);
+      drops = idle > kFramesToKeepUnused && !isNeeded;
+    }
+    if (drops) dropped += raster.bytes;
+    return drops;
   });
   for (Raster& raster : _rasters) {
     if (raster.job && raster.job->IsDone()) Upload(raster, surface);
   }
+  return dropped;
 }
 
 void Picture::BeginFrame(float usualDensity) {
@@ -232,11 +286,15 @@ void Picture::BeginFrame(float usualDensity) {
 }
 
 void Picture::EndFrame(Surface& surface) {
+  std::size_t dropped = 0;
   std::erase_if(TheCache().withRasters, [&](const std::weak_ptr<Picture>& entry) {
     const std::shared_ptr<Picture> picture = entry.lock();
-    if (picture) picture->Tidy(surface);
+    if (picture) dropped += picture->Tidy(surface);
     return !picture || picture->_rasters.empty();
   });
+  // A driver that draws in software keeps textures in the heap, which does not give back by itself
+  // what lies between blocks in use.
+  if (dropped >= kDroppedBytesToHandBack) Heap::Trim();
   TheCache().dropUnused = false;
 }
 
@@ -246,7 +304,7 @@ void Picture::PrepareNewcomers() {
     // The cache and this list are two of its holders.
     if (picture.use_count() <= 2) continue;
     if (picture->_rasters.empty()) picture->Prepare(UsualDensity());
-    if (Raster* kept = picture->Nearest(UsualDensity(), /*readyOnly=*/false)) {
+    if (Raster* kept = picture->Nearest(UsualDensity(), /*readyOnly=*/false, kWholePicture)) {
       kept->lastUsed = TheCache().frame;
     }
   }

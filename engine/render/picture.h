@@ -8,18 +8,24 @@
 
 namespace Korrelo {
 
+inline constexpr Rect kWholePicture{{0, 0}, {1, 1}};
+
 // A picture's pixels at one density: so many to each pixel of its source.
 struct Raster {
   float density = 0;
   // Set until the pixels have been made and uploaded.
   std::shared_ptr<RasterJob> job;
   std::unique_ptr<SurfaceTexture> texture;
-  // The part of the picture that the texture covers, 0..1 from the top left.
+  // The part of the picture that it was made of, and the part that its texture covers: both 0..1
+  // from the top left.
+  Rect window = kWholePicture;
   Rect area;
   std::size_t bytes = 0;
   int lastUsed = 0;
-  // Made ahead of need in this round of preparing, and kept although unused until the next.
+  // Made ahead of need in this round of preparing, and kept although unused until it has been drawn
+  // and then long left unused, or until the next round.
   int preparedIn = -1;
+  bool drawn = false;
 };
 
 // What sprites share: one source in one look, and its rasters. For the main thread.
@@ -37,11 +43,16 @@ class Picture : public std::enable_shared_from_this<Picture> {
   Vec2 Pivot();
   std::shared_ptr<Picture> InLook(Look look);
 
+  // `seen` is the part of the picture (0..1 from the top left) that is on screen. All of it is
+  // rasterised unless the picture is large, mostly off screen and never seen to move: then only
+  // the part seen, and the whole once that is not enough.
+
   // Starts on a raster for this density unless there is one.
-  void Prepare(float density);
+  void Prepare(float density, const Rect& seen = kWholePicture);
   // The best raster to draw with; null for a broken picture. Waits only when there is none at all,
-  // or when it must be `exact`.
-  const Raster* RasterFor(float density, bool exact, Surface& surface);
+  // when it must be `exact`, or when the picture has moved beyond its raster.
+  const Raster* RasterFor(float density, bool exact, Surface& surface,
+                          const Rect& seen = kWholePicture);
 
   // A frame's housekeeping, around its drawing. `usualDensity` is that of a sprite of scale 1.
   static void BeginFrame(float usualDensity);
@@ -68,12 +79,14 @@ class Picture : public std::enable_shared_from_this<Picture> {
   void Measure();
   void Fail(std::string_view reason);
   float Limited(float density) const;
-  Raster* Fitting(float density);
-  Raster* Nearest(float density, bool readyOnly);
-  Raster& Start(float density);
+  Rect WindowFor(const Rect& seen, float density) const;
+  Raster* Fitting(float density, const Rect& seen);
+  Raster* Nearest(float density, bool readyOnly, const Rect& seen);
+  Raster& Start(float density, const Rect& window);
   void Upload(Raster& raster, Surface& surface);
   bool HasSettled(float density);
-  void Tidy(Surface& surface);
+  // Gives the bytes of the rasters that it dropped.
+  std::size_t Tidy(Surface& surface);
 
   PictureSource _source;
   std::string _name;
@@ -81,6 +94,8 @@ class Picture : public std::enable_shared_from_this<Picture> {
   bool _measured = false;
   bool _broken = false;
   bool _newcomer = false;
+  // Once it has moved beyond a raster of part of it.
+  bool _wholeOnly = false;
   std::vector<Raster> _rasters;
   std::vector<Wish> _wishes;
 };

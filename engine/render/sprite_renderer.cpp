@@ -22,10 +22,21 @@ void SpriteRenderer::SetLook(Look look) {
 Rect SpriteRenderer::Bounds() const { return Place().Apply(_localBounds); }
 
 void SpriteRenderer::Paint(Painter& painter) {
-  if (_shown) painter.DrawStretched(_shown, _localBounds, Place(), _color);
+  if (!_shown) return;
+  if (_isStill) {
+    painter.DrawStill(_shown, _localBounds, Place(), _color);
+  } else {
+    painter.DrawStretched(_shown, _localBounds, Place(), _color);
+  }
 }
 
-void SpriteRenderer::Prepare(Painter& painter) { painter.Prepare(_shown, Place()); }
+void SpriteRenderer::Prepare(Painter& painter) {
+  if (_isStill) {
+    painter.PrepareStill(_shown, _localBounds, Place());
+  } else {
+    painter.Prepare(_shown, Place());
+  }
+}
 
 Appearance SpriteRenderer::Describe() const {
   Appearance appearance = Drawable::Describe();

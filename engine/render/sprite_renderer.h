@@ -25,6 +25,11 @@ class SpriteRenderer : public Drawable {
   bool FlipY() const { return _flipY; }
   void SetFlipY(bool flip) { _flipY = flip; }
 
+  // For a picture that keeps its place on the screen: then the part off the screen need not be
+  // rasterised. If it moves all the same, the whole is.
+  bool IsStill() const { return _isStill; }
+  void SetStill(bool still) { _isStill = still; }
+
   // Any look but Plain holds for every sprite shown here, in place of the sprite's own.
   Look GetLook() const { return _look; }
   void SetLook(Look look);
@@ -44,6 +49,7 @@ class SpriteRenderer : public Drawable {
   Look _look = Look::Plain;
   bool _flipX = false;
   bool _flipY = false;
+  bool _isStill = false;
 };
 
 }  // namespace Korrelo

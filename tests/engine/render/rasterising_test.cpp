@@ -44,6 +44,49 @@ TEST_F(Rasterising, AChangingScaleIsFollowedInFewStepsAndOnlyWhenItMatters) {
   EXPECT_EQ(Rasterised(), atRest);
 }
 
+TEST_F(Rasterising, AStillPictureIsRasterisedWhereSeenUntilItMoves) {
+  // 2400x1200 pixels, of which the screen shows the middle.
+  SpriteRenderer& flag = Show("tests/render/flag");
+  flag.Object().SetScale(12);
+  flag.SetStill(true);
+  constexpr std::size_t kWhole = 2400u * 1200 * 4;
+  DrawFrames(2);
+  EXPECT_EQ(Rasterised(), 1);
+  EXPECT_LT(Rendering::GetStatistics().bytes, kWhole / 3);
+  ExpectColors({{{-3.9f, 2.9f}, kRed}, {{3.9f, 2.9f}, kBlue}, {{3.9f, -2.9f}, kGreen}});
+
+  // What comes into view is there at once, and from then on the whole is kept.
+  const struct {
+    float x;
+    Color left;
+    Color right;
+  } kMoves[] = {{8, kRed, kRed}, {-8, kBlue, kBlue}, {0, kRed, kBlue}};
+  for (const auto& [x, left, right] : kMoves) {
+    flag.Object().SetPosition({x, 0});
+    DrawFrames(1);
+    // A frame among many waited for the whole, not just a capture.
+    EXPECT_EQ(Rasterised(), 2);
+    EXPECT_TRUE(Rendering::ArePicturesReady());
+    ExpectColors({{{-3.9f, 1}, left}, {{3.9f, 1}, right}});
+  }
+  EXPECT_GE(Rendering::GetStatistics().bytes, kWhole);
+}
+
+TEST_F(Rasterising, AHiddenPictureKeepsItsRasterUntilLongAfterItWasShown) {
+  SceneObject& shown = Show("tests/render/flag").Object();
+  SceneObject& waiting = Show("tests/render/ball").Object();
+  waiting.SetActive(false);
+  DrawFrames(1);
+  while (!Rendering::ArePicturesReady()) DrawFrames(1);
+  const std::size_t both = Rendering::GetStatistics().bytes;
+  shown.SetActive(false);
+  DrawFrames(1000);
+  EXPECT_EQ(Rendering::GetStatistics().bytes, both);
+  DrawFrames(1000);
+  EXPECT_LT(Rendering::GetStatistics().bytes, both);
+  EXPECT_GT(Rendering::GetStatistics().bytes, 0u);
+}
+
 TEST_F(Rasterising, ALoadWaitsForHiddenPicturesTooAndTheyGoWithTheirScene) {
   static const Sprite kConstant = "tests/render/flag";
   Scenes::Register("Full", [](Scene& scene) {
