@@ -22,7 +22,10 @@ constexpr int kFramesToSettle = 10;
 class Stage : public Tracked {
  public:
   Stage() {
-    Scenes::unloading.Subscribe(*this, [this](Scene&) { ReleaseUnused(); });
+    Scenes::unloading.Subscribe(*this, [this](Scene&) {
+      ReleaseUnused();
+      _releasesSpares = true;
+    });
   }
 
   void ReleaseUnused() {
@@ -49,6 +52,7 @@ class Stage : public Tracked {
     }
     painter.Flush();
     Picture::EndFrame(surface);
+    if (std::exchange(_releasesSpares, false)) surface.ReleaseSpares();
     return surface;
   }
 
@@ -96,6 +100,8 @@ class Stage : public Tracked {
   float _lastScale = 0;
   float _preparedScale = 0;
   int _framesAtNewScale = 0;
+  // What the last scene let go is not kept for the next.
+  bool _releasesSpares = false;
 };
 
 Stage& TheStage() {

@@ -18,6 +18,11 @@ namespace {
 
 constexpr Color kBars = Color::Hex(0x3D2C3E);
 constexpr int kLargePicturePixels = 200'000;
+// Taking in a large picture needs fresh memory, and a driver without a graphics card can take
+// longer to touch it than to copy the picture. So a few large textures that are let go are kept a
+// while, for the next of the same size: a scrolling landscape's strips.
+constexpr std::size_t kMostSpares = 2;
+constexpr int kFramesToKeepSpare = 300;
 // For a smaller picture, a second call to the driver costs more than its patches save.
 constexpr int kLeastPatchedPixels = 10'000;
 
@@ -110,6 +115,11 @@ struct SdlSurface::Video {
   void Replay();
   void ReplayIfUses(const UploadedTexture* uploaded);
 
+  // Gives a spare texture of this size, if there is one.
+  SDL_Texture* TakeSpare(IVec2 size);
+  void LetGo(SDL_Texture* texture, IVec2 size);
+  void ReleaseSpares(int keptSince);
+
   void SetFiltered(SDL_Texture* texture, bool filtered);
   void SubmitPieces(const Command& command, bool opaque);
   void Submit(SDL_Texture* texture, bool opaque, std::span<const Vertex> vertices,
@@ -125,6 +135,14 @@ struct SdlSurface::Video {
   std::vector<std::uint32_t> colors;
   std::vector<Vertex> pieceVertices;
   std::vector<int> pieceIndices;
+
+  struct Spare {
+    SDL_Texture* texture;
+    IVec2 size;
+    int since;
+  };
+  std::vector<Spare> spares;
+  int frame = 0;
 };
 
 struct SdlSurface::UploadedTexture : SurfaceTexture {
@@ -133,8 +151,9 @@ struct SdlSurface::UploadedTexture : SurfaceTexture {
 
   ~UploadedTexture() override {
     if (!IsUsable()) return;
-    video.lock()->ReplayIfUses(this);
-    SDL_DestroyTexture(texture);
+    const std::shared_ptr<Video> owner = video.lock();
+    owner->ReplayIfUses(this);
+    owner->LetGo(texture, size);
   }
 
   std::weak_ptr<Video> video;
@@ -258,6 +277,31 @@ void SdlSurface::Video::Replay() {
   indices.clear();
 }
 
+SDL_Texture* SdlSurface::Video::TakeSpare(IVec2 size) {
+  const auto spare = std::ranges::find(spares, size, &Spare::size);
+  if (spare == spares.end()) return nullptr;
+  SDL_Texture* texture = spare->texture;
+  spares.erase(spare);
+  return texture;
+}
+
+void SdlSurface::Video::LetGo(SDL_Texture* texture, IVec2 size) {
+  if (size.x * size.y < kLargePicturePixels) return SDL_DestroyTexture(texture);
+  if (spares.size() == kMostSpares) {
+    SDL_DestroyTexture(spares.front().texture);
+    spares.erase(spares.begin());
+  }
+  spares.push_back({texture, size, frame});
+}
+
+void SdlSurface::Video::ReleaseSpares(int keptSince) {
+  std::erase_if(spares, [&](const Spare& spare) {
+    if (spare.since > keptSince) return false;
+    SDL_DestroyTexture(spare.texture);
+    return true;
+  });
+}
+
 void SdlSurface::Video::SetFiltered(SDL_Texture* texture, bool filtered) {
   const SDL_ScaleMode wanted = filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
   SDL_ScaleMode mode = wanted;
@@ -356,8 +400,11 @@ std::unique_ptr<SurfaceTexture> SdlSurface::Upload(const Bitmap& bitmap) {
   auto uploaded = std::make_unique<UploadedTexture>();
   uploaded->video = _video;
   uploaded->size = bitmap.size;
-  uploaded->texture = SDL_CreateTexture(Renderer(), SDL_PIXELFORMAT_ARGB8888,
-                                        SDL_TEXTUREACCESS_STATIC, bitmap.size.x, bitmap.size.y);
+  uploaded->texture = _video->TakeSpare(bitmap.size);
+  if (!uploaded->texture) {
+    uploaded->texture = SDL_CreateTexture(Renderer(), SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_STATIC, bitmap.size.x, bitmap.size.y);
+  }
   if (!uploaded->texture) {
     Log::Warning("A picture of {}x{} cannot be shown: {}", bitmap.size.x, bitmap.size.y,
                  SDL_GetError());
@@ -370,8 +417,11 @@ std::unique_ptr<SurfaceTexture> SdlSurface::Upload(const Bitmap& bitmap) {
   return uploaded;
 }
 
+void SdlSurface::ReleaseSpares() { _video->ReleaseSpares(_video->frame); }
+
 void SdlSurface::Begin(Color background) {
   _video->Replay();
+  _video->ReleaseSpares(_video->frame++ - kFramesToKeepSpare);
   const bool hasBars = _origin != IVec2{0, 0};
   const SDL_Rect screen{_origin.x, _origin.y, _size.x, _size.y};
   SDL_RenderSetViewport(Renderer(), &screen);

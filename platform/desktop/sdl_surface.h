@@ -25,6 +25,7 @@ class SdlSurface : public Surface {
   void DrawHidden(IVec2 size);
 
   std::unique_ptr<SurfaceTexture> Upload(const Bitmap& bitmap) override;
+  void ReleaseSpares() override;
   void Begin(Color background) override;
   void SetClip(std::optional<Rect> clip) override;
   void DrawTriangles(const SurfaceTexture* texture, std::span<const Vertex> vertices,

@@ -35,6 +35,8 @@ class Surface {
   virtual ~Surface() = default;
 
   virtual std::unique_ptr<SurfaceTexture> Upload(const Bitmap& bitmap) = 0;
+  // Frees what it keeps of textures that were let go, to take in bitmaps of their size again.
+  virtual void ReleaseSpares() {}
 
   virtual void Begin(Color background) = 0;
   // In pixels from the top left; nothing draws everywhere again.

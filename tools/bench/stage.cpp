@@ -61,6 +61,10 @@ class Stage::StageWindow final : public HeadlessWindow, private BlankSurface {
     return _real ? _real->GetSurface().Upload(bitmap) : BlankSurface::Upload(bitmap);
   }
 
+  void ReleaseSpares() override {
+    if (_real) _real->GetSurface().ReleaseSpares();
+  }
+
   std::unique_ptr<Window> _real;
 };
 

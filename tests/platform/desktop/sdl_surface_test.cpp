@@ -1,0 +1,46 @@
+#include "platform/desktop/sdl_surface.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace Korrelo {
+namespace {
+
+constexpr IVec2 kScreen{640, 480};
+
+Bitmap Plain(std::uint32_t pixel) {
+  return {kScreen,
+          std::vector<std::uint32_t>(static_cast<std::size_t>(kScreen.x) * kScreen.y, pixel)};
+}
+
+std::uint32_t Shown(SdlSurface& surface, const SurfaceTexture& texture) {
+  surface.Begin(kBlack);
+  const Vec2 size(kScreen);
+  const std::array<Vertex, 4> quad{{{{0, 0}, kWhite, {0, 0}},
+                                    {{size.x, 0}, kWhite, {1, 0}},
+                                    {size, kWhite, {1, 1}},
+                                    {{0, size.y}, kWhite, {0, 1}}}};
+  const std::array indices{0, 1, 2, 0, 2, 3};
+  surface.DrawTriangles(&texture, quad, indices);
+  const Bitmap shown = surface.ReadPixels();
+  return shown.pixels.at(shown.pixels.size() / 2 + kScreen.x / 2) | 0xFF000000;
+}
+
+// A large texture that is let go is kept for the next bitmap of its size.
+TEST(SdlSurface, ATextureTakenUpAgainShowsOnlyItsNewPixels) {
+  SdlSurface surface("offscreen", "Test", kScreen, 0);
+  constexpr std::uint32_t kRedPixel = 0xFFFF0000;
+  constexpr std::uint32_t kBluePixel = 0xFF0000FF;
+  for (const bool releases : {false, true}) {
+    auto red = surface.Upload(Plain(kRedPixel));
+    EXPECT_EQ(Shown(surface, *red), kRedPixel);
+    red.reset();
+    if (releases) surface.ReleaseSpares();
+    const auto blue = surface.Upload(Plain(kBluePixel));
+    EXPECT_EQ(Shown(surface, *blue), kBluePixel);
+  }
+}
+
+}  // namespace
+}  // namespace Korrelo
