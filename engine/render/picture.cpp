@@ -8,6 +8,7 @@
 
 #include <glm/common.hpp>
 
+#include "engine/render/measured_ahead.h"
 #include "engine/render/svg_file.h"
 #include "platform/base/assets.h"
 #include "platform/base/faults.h"
@@ -112,6 +113,11 @@ void Picture::Measure() {
   if (const auto peeked = mayPeek ? SvgFile::Peek(_source.path) : std::nullopt) {
     _source.box = {{0, 0}, peeked->size};
     _pivot = peeked->pivot.value_or(_source.box.Center());
+    return;
+  }
+  if (const auto ahead = MeasuredAhead::Take(_source.path, _source.id)) {
+    _source.box = ahead->box;
+    _pivot = ahead->pivot;
     return;
   }
   const SvgFile* file = nullptr;

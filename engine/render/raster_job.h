@@ -1,12 +1,11 @@
 #pragma once
 
-#include <atomic>
 #include <memory>
-#include <mutex>
 #include <string>
 
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "engine/render/workers.h"
 
 namespace Korrelo {
 
@@ -20,18 +19,14 @@ struct PictureSource {
   Rect box;
 };
 
-// One picture being turned into pixels, by a worker thread or by whoever needs it first.
-class RasterJob {
+// One picture being turned into pixels.
+class RasterJob : public WorkerJob {
  public:
   // `density` is in pixels to the source's pixel.
   static std::shared_ptr<RasterJob> Start(PictureSource source, float density);
   static int StartedCount();
 
   RasterJob(PictureSource source, float density);
-
-  bool IsDone() const { return _done; }
-  // Does the work, or waits for the thread that is at it.
-  void Finish();
 
   // The results, once it is done. The area is the part of the picture (0..1 from the top left) that
   // the bitmap covers: clear margins are cut off, and a rim reaches beyond.
@@ -40,12 +35,11 @@ class RasterJob {
   std::string failure;
 
  private:
+  void Work() override;
   void Rasterise();
 
   const PictureSource _source;
   const float _density;
-  std::once_flag _once;
-  std::atomic<bool> _done = false;
 };
 
 }  // namespace Korrelo

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/render/measured_ahead.h"
 #include "engine/skeleton/rig_reader.h"
 #include "engine/skeleton/svg_outline.h"
 #include "platform/base/faults.h"
@@ -44,13 +45,31 @@ const Animation* Rig::FindAnimation(std::string_view name) const {
   return found == animations.end() ? nullptr : &*found;
 }
 
-const Rig::Skin& Rig::GetSkin(std::string_view name) const {
+std::shared_ptr<const Rig> Rig::MeasureAhead(std::string_view path, std::string_view skin) {
+  auto rig = Load(path);
+  const std::string skinFile = rig->SkinFile(skin);
+  // A skin's group stands in for the one of the same name that the rig draws.
+  std::map<std::string, std::vector<std::string>> idsByFile;
+  for (const Attachment& attachment : rig->attachments) {
+    if (!attachment.originInFile) continue;
+    const bool inSkin = attachment.followsSkin && !skinFile.empty() && skinFile != attachment.file;
+    idsByFile[inSkin ? skinFile : attachment.file].push_back(attachment.name);
+  }
+  for (auto& [file, ids] : idsByFile) MeasuredAhead::Start(file, std::move(ids));
+  return rig;
+}
+
+std::string Rig::SkinFile(std::string_view name) const {
   auto named = skinFiles.find(name);
   if (named == skinFiles.end()) {
     if (!name.empty()) ReportMissing("skin", name);
     named = skinFiles.find(defaultSkin);
   }
-  const std::string file = named == skinFiles.end() ? "" : named->second;
+  return named == skinFiles.end() ? "" : named->second;
+}
+
+const Rig::Skin& Rig::GetSkin(std::string_view name) const {
+  const std::string file = SkinFile(name);
   if (!_skins.contains(file)) _skins.emplace(file, MakeSkin(file));
   return _skins.at(file);
 }

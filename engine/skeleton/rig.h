@@ -47,6 +47,10 @@ struct Rig {
   // is not `loaded`: it has a root and nothing else. It is kept as long as someone holds it.
   static std::shared_ptr<const Rig> Load(std::string_view path);
 
+  // Loads it, and has a worker measure the pictures of this skin, so that a skeleton of it can be
+  // made without parsing them. Hold it until then.
+  static std::shared_ptr<const Rig> MeasureAhead(std::string_view path, std::string_view skin);
+
   int FindPart(std::string_view name) const;
   int FindAttachment(int part, std::string_view name) const;
   const Animation* FindAnimation(std::string_view name) const;
@@ -67,6 +71,7 @@ struct Rig {
   std::string defaultSkin;
 
  private:
+  std::string SkinFile(std::string_view name) const;
   Skin MakeSkin(const std::string& file) const;
 
   // By file, each made when it is first worn.

@@ -74,7 +74,8 @@ void AddIcons(Scene& scene, GradualBuilder& later, MainMenuController& menu) {
     icon.SetScale(kIconScale);
     icon.Add<CircleCollider>(kIconTouchRadius);
     later.Add(icon.Position(),
-              [icon = Ref(icon), number, menu = Ref(menu)] { FurnishIcon(*icon, number, *menu); });
+              [icon = Ref(icon), number, menu = Ref(menu)] { FurnishIcon(*icon, number, *menu); },
+              {{.rig = FolderOf(number) + "/icon"}});
   }
 }
 
@@ -96,7 +97,8 @@ void AddScenery(Scene& scene, GradualBuilder& later) {
   title.SetScale(0.78f);
   title.Add<Skeleton>("main_menu/title", kFriend).Loop("idle");
   for (const Walker& walker : kWalkers) {
-    later.Add(walker.position, [&scene, walker] { AddTappableFriend(scene, walker, 0.52f); });
+    later.Add(walker.position, [&scene, walker] { AddTappableFriend(scene, walker, 0.52f); },
+              {{.rig = std::string(kFriendsRig), .skin = std::string(SkinOf(walker.who))}});
   }
 }
 
