@@ -79,19 +79,19 @@ void Painter::Draw(const Sprite& sprite, const Affine& place, Color tint) {
 
 void Painter::DrawStretched(const Sprite& sprite, const Rect& rect, const Affine& place,
                             Color tint) {
-  DrawStretchedSeen(sprite, rect, place, tint, /*isStill=*/false);
+  DrawStretchedSeen(sprite, rect, place, tint, Motion::Any);
 }
 
-void Painter::DrawStill(const Sprite& sprite, const Rect& rect, const Affine& place, Color tint) {
-  DrawStretchedSeen(sprite, rect, place, tint, /*isStill=*/true);
+void Painter::DrawStill(const Sprite& sprite, const Rect& rect, const Affine& place, Color tint,
+                        Motion motion) {
+  DrawStretchedSeen(sprite, rect, place, tint, motion);
 }
 
 void Painter::DrawStretchedSeen(const Sprite& sprite, const Rect& rect, const Affine& place,
-                                Color tint, bool isStill) {
+                                Color tint, Motion motion) {
   if (tint.a <= 0 || !IsVisible(rect, place)) return;
   if (!sprite) return AddBox(nullptr, rect, kWhole, place, tint);
-  const Raster* raster =
-      RasterToCover(sprite, rect.Size(), place, isStill ? SeenPart(rect, place) : kWhole);
+  const Raster* raster = RasterToCover(sprite, rect.Size(), place, SeenPart(rect, place, motion));
   if (!raster) return;
   const Rect& area = raster->area;
   const Rect covered{rect.min + Vec2(area.min.x, 1 - area.max.y) * rect.Size(),
@@ -241,13 +241,14 @@ void Painter::Prepare(const Sprite& sprite, const Affine& place) {
   sprite._picture->Prepare(density > usual * kLeastPreparedScale ? density : usual);
 }
 
-void Painter::PrepareStill(const Sprite& sprite, const Rect& rect, const Affine& place) {
+void Painter::PrepareStill(const Sprite& sprite, const Rect& rect, const Affine& place,
+                           Motion motion) {
   if (!sprite) return;
   const Vec2 stretch = rect.Size() / (sprite.Size() * kPixelsPerUnit);
   const float density = PixelsPerUnit({place.xAxis * stretch.x, place.yAxis * stretch.y});
   const float usual = Picture::UsualDensity();
   sprite._picture->Prepare(density > usual * kLeastPreparedScale ? density : usual,
-                           SeenPart(rect, place));
+                           SeenPart(rect, place, motion));
 }
 
 void Painter::PushClip(const Rect& rect) {
@@ -283,10 +284,15 @@ void Painter::Flush() {
   _indices.clear();
 }
 
-Rect Painter::SeenPart(const Rect& rect, const Affine& place) const {
+Rect Painter::SeenPart(const Rect& rect, const Affine& place, Motion motion) const {
   const Affine toSurface = _toSurface * place;
-  if (!toSurface.IsInvertible()) return {};
-  const Rect seen = toSurface.Inverse().Apply(_clips.front()).Intersection(rect);
+  if (motion == Motion::Any || !toSurface.IsInvertible()) return kWhole;
+  const Rect screen = toSurface.Inverse().Apply(_clips.front());
+  Rect seen = screen.Intersection(rect);
+  if (motion == Motion::UpAndDown) {
+    seen = {{std::max(screen.min.x, rect.min.x), rect.min.y},
+            {std::min(screen.max.x, rect.max.x), rect.max.y}};
+  }
   if (seen.IsEmpty()) return {};
   return {UvAt(rect, {seen.min.x, seen.max.y}), UvAt(rect, {seen.max.x, seen.min.y})};
 }

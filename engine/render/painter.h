@@ -42,6 +42,15 @@ struct MeshVertex {
   Color color;
 };
 
+// How a picture may move on the screen, which decides how much of it must be rasterised.
+enum class Motion {
+  Any,
+  // Such as a backdrop: only the part on the screen is needed.
+  None,
+  // Such as a strip of a landscape that scrolls: its whole height, of the columns on the screen.
+  UpAndDown,
+};
+
 // What drawables paint with. `place` maps a call's own coordinates (y up) into the drawable's
 // space: the world, or for an overlay the screen's pixels from the bottom left. What is off screen
 // or clear costs nothing, and calls that share a picture reach the surface together.
@@ -76,14 +85,15 @@ class Painter {
   void DrawTexture(const Texture& texture, const Rect& rect, const Affine& place,
                    Color tint = kWhite);
 
-  // For a picture that keeps its place on the screen, such as a backdrop: like DrawStretched, but
-  // what lies off the screen need not be rasterised.
-  void DrawStill(const Sprite& sprite, const Rect& rect, const Affine& place, Color tint);
+  // Like DrawStretched, for a picture that moves no more than this. What lies off the screen then
+  // need not be rasterised; if it moves all the same, its frame waits for the whole.
+  void DrawStill(const Sprite& sprite, const Rect& rect, const Affine& place, Color tint,
+                 Motion motion);
 
   // Has a worker rasterise what Draw would need for this later.
   void Prepare(const Sprite& sprite, const Affine& place);
   // Likewise for DrawStill.
-  void PrepareStill(const Sprite& sprite, const Rect& rect, const Affine& place);
+  void PrepareStill(const Sprite& sprite, const Rect& rect, const Affine& place, Motion motion);
 
   // Until the matching pop, only what lies in this and every earlier rectangle is painted. The
   // rectangle is in the drawable's space.
@@ -101,9 +111,9 @@ class Painter {
 
  private:
   void DrawStretchedSeen(const Sprite& sprite, const Rect& rect, const Affine& place, Color tint,
-                         bool isStill);
-  // The part of a picture covering `rect` that is on the screen, 0..1 from its top left.
-  Rect SeenPart(const Rect& rect, const Affine& place) const;
+                         Motion motion);
+  // The part of a picture covering `rect` that the screen may show, 0..1 from its top left.
+  Rect SeenPart(const Rect& rect, const Affine& place, Motion motion) const;
   const Raster* RasterFor(const Sprite& sprite, float density, const Rect& seen);
   const Raster* RasterToCover(const Sprite& sprite, Vec2 size, const Affine& place,
                               const Rect& seen);

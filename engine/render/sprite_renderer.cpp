@@ -23,16 +23,16 @@ Rect SpriteRenderer::Bounds() const { return Place().Apply(_localBounds); }
 
 void SpriteRenderer::Paint(Painter& painter) {
   if (!_shown) return;
-  if (_isStill) {
-    painter.DrawStill(_shown, _localBounds, Place(), _color);
+  if (_motion != Motion::Any) {
+    painter.DrawStill(_shown, _localBounds, Place(), _color, _motion);
   } else {
     painter.DrawStretched(_shown, _localBounds, Place(), _color);
   }
 }
 
 void SpriteRenderer::Prepare(Painter& painter) {
-  if (_isStill) {
-    painter.PrepareStill(_shown, _localBounds, Place());
+  if (_motion != Motion::Any) {
+    painter.PrepareStill(_shown, _localBounds, Place(), _motion);
   } else {
     painter.Prepare(_shown, Place());
   }

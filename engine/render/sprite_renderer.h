@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/drawable.h"
+#include "engine/render/painter.h"
 #include "engine/render/sprite.h"
 #include "platform/base/color.h"
 
@@ -25,10 +26,9 @@ class SpriteRenderer : public Drawable {
   bool FlipY() const { return _flipY; }
   void SetFlipY(bool flip) { _flipY = flip; }
 
-  // For a picture that keeps its place on the screen: then the part off the screen need not be
-  // rasterised. If it moves all the same, the whole is.
-  bool IsStill() const { return _isStill; }
-  void SetStill(bool still) { _isStill = still; }
+  // How far it moves on the screen, which may spare rasterising the part of it off the screen.
+  Motion GetMotion() const { return _motion; }
+  void SetMotion(Motion motion) { _motion = motion; }
 
   // Any look but Plain holds for every sprite shown here, in place of the sprite's own.
   Look GetLook() const { return _look; }
@@ -49,7 +49,7 @@ class SpriteRenderer : public Drawable {
   Look _look = Look::Plain;
   bool _flipX = false;
   bool _flipY = false;
-  bool _isStill = false;
+  Motion _motion = Motion::Any;
 };
 
 }  // namespace Korrelo

@@ -28,7 +28,7 @@ GameKit AddGameKit(Scene& scene, const GameOptions& options) {
   TheGameReports().AddPlayTimer(services);
 
   SceneObject& root = scene.AddObject("Game");
-  AddPicture(root, options.backdrop, {0, 0}, Order::kBackdrop).SetStill(true);
+  AddPicture(root, options.backdrop, {0, 0}, Order::kBackdrop).SetMotion(Motion::None);
 
   SceneObject& hand = scene.AddObject("HintHand");
   hand.Add<SpriteRenderer>("kit/hand", Order::kHand).SetAlpha(0);

@@ -18,21 +18,25 @@ constexpr float kLetGoBeyond = 7;
 void Landscape::OnAttach() {
   for (int i = 0; i < kStrips; ++i) {
     const Vec2 center{0, kHeight - (static_cast<float>(i) + 0.5f) * kStripHeight};
-    _strips.emplace_back(
-        Object().AddChild("land-" + std::to_string(i + 1), center).Add<SpriteRenderer>());
+    _places.emplace_back(Object().AddChild("land-" + std::to_string(i + 1), center));
   }
+  _strips.resize(kStrips);
 }
 
+// A strip's picture is a new drawable, and so is prepared for the part of it that will be seen.
 void Landscape::FollowCamera() {
   const Rect view = Camera::Main()->ViewBounds();
-  for (const Ref<SpriteRenderer>& strip : _strips) {
-    const SceneObject& object = strip->Object();
+  for (int i = 0; i < kStrips; ++i) {
+    SceneObject& place = *_places[i];
+    Ref<SpriteRenderer>& strip = _strips[i];
     const float gap =
-        std::abs(object.Position().y - view.Center().y) - (view.Height() + kStripHeight) / 2;
-    if (!strip->GetSprite() && gap < kTakeUpWithin) {
-      strip->SetSprite("main_menu/" + object.Name());
-    } else if (strip->GetSprite() && gap > kLetGoBeyond) {
-      strip->SetSprite({});
+        std::abs(place.Position().y - view.Center().y) - (view.Height() + kStripHeight) / 2;
+    if (!strip && gap < kTakeUpWithin) {
+      strip = place.AddChild("Picture").Add<SpriteRenderer>("main_menu/" + place.Name());
+      strip->SetMotion(Motion::UpAndDown);
+    } else if (strip && gap > kLetGoBeyond) {
+      strip->Object().Destroy();
+      strip = nullptr;
       Rendering::ReleaseUnused();
     }
   }

@@ -28,6 +28,8 @@ class Landscape : public Component {
  private:
   void FollowCamera();
 
+  std::vector<Ref<SceneObject>> _places;
+  // Null while a strip is let go.
   std::vector<Ref<SpriteRenderer>> _strips;
 };
 

@@ -48,7 +48,7 @@ TEST_F(Rasterising, AStillPictureIsRasterisedWhereSeenUntilItMoves) {
   // 2400x1200 pixels, of which the screen shows the middle.
   SpriteRenderer& flag = Show("tests/render/flag");
   flag.Object().SetScale(12);
-  flag.SetStill(true);
+  flag.SetMotion(Motion::None);
   constexpr std::size_t kWhole = 2400u * 1200 * 4;
   DrawFrames(2);
   EXPECT_EQ(Rasterised(), 1);
@@ -70,6 +70,25 @@ TEST_F(Rasterising, AStillPictureIsRasterisedWhereSeenUntilItMoves) {
     ExpectColors({{{-3.9f, 1}, left}, {{3.9f, 1}, right}});
   }
   EXPECT_GE(Rendering::GetStatistics().bytes, kWhole);
+}
+
+TEST_F(Rasterising, AScrollingStripIsRasterisedWholeOnlyOnceItMovesSideways) {
+  // As wide as three screens, and rasterised at 2400x1200.
+  SpriteRenderer& strip = Show("tests/render/flag");
+  strip.Object().SetScale({12, 6});
+  strip.SetMotion(Motion::UpAndDown);
+  DrawFrames(2);
+  for (const float y : {5.f, -5.f, 0.f}) {
+    strip.Object().SetPosition({0, y});
+    DrawFrames(1);
+  }
+  EXPECT_EQ(Rasterised(), 1);
+  EXPECT_LT(Rendering::GetStatistics().bytes, 2400u * 1200 * 4 / 2);
+  ExpectColors({{{-3.9f, 0.1f}, kRed}, {{3.9f, 0.1f}, kBlue}});
+
+  strip.Object().SetPosition({3, 0});
+  DrawFrames(1);
+  EXPECT_EQ(Rasterised(), 2);
 }
 
 TEST_F(Rasterising, AHiddenPictureKeepsItsRasterUntilLongAfterItWasShown) {
