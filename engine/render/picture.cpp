@@ -241,6 +241,7 @@ const Raster* Picture::RasterFor(float density, bool exact, Surface& surface, co
     exact = true;
   }
   if (!raster && exact) raster = &Start(density, WindowFor(seen, density));
+  Raster* const fitting = raster;
   if (!raster) {
     const auto isEnough = [&](const Raster& r) { return r.density * kGrowthStep >= density; };
     const auto start = [&](float at) { Start(at, WindowFor(seen, Limited(at))); };
@@ -260,7 +261,8 @@ const Raster* Picture::RasterFor(float density, bool exact, Surface& surface, co
 
   Upload(*raster, surface);
   raster->lastUsed = TheCache().frame;
-  raster->drawn = true;
+  // Not for standing in, stretched, until the one that fits is ready.
+  if (raster == fitting) raster->drawn = true;
   return _broken ? nullptr : raster;
 }
 
@@ -273,7 +275,13 @@ std::size_t Picture::Tidy(Surface& surface) {
     const int idle = cache.frame - raster.lastUsed;
     bool drops = idle > 0;
     if (!cache.dropUnused) {
-      const bool isNeeded = isHeld && (raster.preparedIn == cache.round || _rasters.size() == 1) &&
+      // One made ahead of need, while another of the picture is what is drawn, has served.
+      const bool isPassedOver =
+          !raster.drawn && std::ranges::any_of(_rasters, [&](const Raster& other) {
+            return other.drawn && other.lastUsed > raster.lastUsed;
+          });
+      const bool isPrepared = raster.preparedIn == cache.round && !isPassedOver;
+      const bool isNeeded = isHeld && (isPrepared || _rasters.size() == 1) &&
                             !(raster.drawn && idle > kFramesToKeepUnusedOnceDrawn);
       drops = idle > kFramesToKeepUnused && !isNeeded;
     }

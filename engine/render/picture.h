@@ -25,6 +25,7 @@ struct Raster {
   // Made ahead of need in this round of preparing, and kept although unused until it has been drawn
   // and then long left unused, or until the next round.
   int preparedIn = -1;
+  // At the density asked for.
   bool drawn = false;
 };
 

@@ -118,7 +118,8 @@ struct SdlSurface::Video {
   // Gives a spare texture of this size, if there is one.
   SDL_Texture* TakeSpare(IVec2 size);
   void LetGo(SDL_Texture* texture, IVec2 size);
-  void ReleaseSpares(int keptSince);
+  // Gives how many it released.
+  int ReleaseSpares(int keptSince);
 
   void SetFiltered(SDL_Texture* texture, bool filtered);
   void SubmitPieces(const Command& command, bool opaque);
@@ -294,12 +295,12 @@ void SdlSurface::Video::LetGo(SDL_Texture* texture, IVec2 size) {
   spares.push_back({texture, size, frame});
 }
 
-void SdlSurface::Video::ReleaseSpares(int keptSince) {
-  std::erase_if(spares, [&](const Spare& spare) {
+int SdlSurface::Video::ReleaseSpares(int keptSince) {
+  return static_cast<int>(std::erase_if(spares, [&](const Spare& spare) {
     if (spare.since > keptSince) return false;
     SDL_DestroyTexture(spare.texture);
     return true;
-  });
+  }));
 }
 
 void SdlSurface::Video::SetFiltered(SDL_Texture* texture, bool filtered) {
@@ -421,7 +422,8 @@ void SdlSurface::ReleaseSpares() { _video->ReleaseSpares(_video->frame); }
 
 void SdlSurface::Begin(Color background) {
   _video->Replay();
-  _video->ReleaseSpares(_video->frame++ - kFramesToKeepSpare);
+  // The heap keeps what a driver without a graphics card frees of a texture, until it is trimmed.
+  if (_video->ReleaseSpares(_video->frame++ - kFramesToKeepSpare) > 0) Heap::Trim();
   const bool hasBars = _origin != IVec2{0, 0};
   const SDL_Rect screen{_origin.x, _origin.y, _size.x, _size.y};
   SDL_RenderSetViewport(Renderer(), &screen);

@@ -106,6 +106,22 @@ TEST_F(Rasterising, AHiddenPictureKeepsItsRasterUntilLongAfterItWasShown) {
   EXPECT_GT(Rendering::GetStatistics().bytes, 0u);
 }
 
+TEST_F(Rasterising, APreparedRasterGoesWhenAnotherOfThePictureIsDrawnInstead) {
+  SceneObject& ball = Show("tests/render/ball").Object();
+  ball.SetActive(false);
+  DrawFrames(1);
+  while (!Rendering::ArePicturesReady()) DrawFrames(1);
+  const std::size_t prepared = Rendering::GetStatistics().bytes;
+  ball.SetScale(3);
+  ball.SetActive(true);
+  DrawFrames(30);
+  while (!Rendering::ArePicturesReady()) DrawFrames(1);
+  const std::size_t both = Rendering::GetStatistics().bytes;
+  ASSERT_GT(both, 2 * prepared);
+  DrawFrames(700);
+  EXPECT_EQ(Rendering::GetStatistics().bytes, both - prepared);
+}
+
 TEST_F(Rasterising, ALoadWaitsForHiddenPicturesTooAndTheyGoWithTheirScene) {
   static const Sprite kConstant = "tests/render/flag";
   Scenes::Register("Full", [](Scene& scene) {
