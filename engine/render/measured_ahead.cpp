@@ -1,5 +1,6 @@
 #include "engine/render/measured_ahead.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -47,6 +48,8 @@ void Start(std::string path, std::vector<std::string> ids) {
   if (ids.empty()) return;
   auto& jobs = Jobs();
   std::erase_if(jobs, [](const auto& job) { return job->IsDone() && job->found.empty(); });
+  // A picture is measured once for the whole run, so what is left of a file's job will do.
+  if (std::ranges::any_of(jobs, [&](const auto& job) { return job->path == path; })) return;
   WorkerJob::Queue(
       jobs.emplace_back(std::make_shared<MeasuringJob>(std::move(path), std::move(ids))));
 }

@@ -17,7 +17,7 @@ struct Measures {
   Vec2 pivot;
 };
 
-// Queues the measuring of these elements of one file.
+// Queues the measuring of these elements of one file, unless a job for the file is left.
 void Start(std::string path, std::vector<std::string> ids);
 // What a worker has found for one, once it is done; each is given once. Nothing if it failed.
 std::optional<Measures> Take(const std::string& path, const std::string& id);

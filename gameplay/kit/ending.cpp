@@ -4,6 +4,8 @@
 #include "app/widgets/baloon.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/scenes.h"
+#include "engine/skeleton/rig.h"
 #include "engine/ui/build.h"
 #include "gameplay/characters/friends.h"
 #include "gameplay/ending/game_gui_manager.h"
@@ -34,6 +36,20 @@ Template BaloonTemplate(int index) {
           }};
 }
 
+// The flyers wear skins that nothing else in a game does. Workers measure their pictures once the
+// scene is shown, so that neither the load nor the ending's first frame waits for that.
+class FlyersMeasuredAhead : public Component {
+ protected:
+  void OnLateUpdate() override {
+    if (_isDone || Scenes::IsLoading()) return;
+    _isDone = true;
+    for (const Friend who : kFriends) Rig::MeasureAhead(kFlyerRig, SkinOf(who));
+  }
+
+ private:
+  bool _isDone = false;
+};
+
 Template FlyerTemplate(Friend who) {
   return {"Flyer", [who](SceneObject& object) {
             object.Add<Skeleton>(kFlyerRig, Order::kEnding + 2, SkinOf(who));
@@ -60,6 +76,7 @@ FinalPopup& AddFinalPopup(Scene& scene) {
   SceneObject& standIn = scene.AddObject("EndingPictures");
   standIn.SetActive(false);
   standIn.Add<Skeleton>(kFlyerRig, Order::kEnding);
+  popup.characterSpawnPoint->Add<FlyersMeasuredAhead>();
   popup.moveAnimationSpeed = 2.1f;
   return popup;
 }
