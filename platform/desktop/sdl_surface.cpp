@@ -115,6 +115,11 @@ struct SdlSurface::Video {
   void Replay();
   void ReplayIfUses(const UploadedTexture* uploaded);
 
+  // Draws a little in every way that frames will, so that a driver without a graphics card compiles
+  // what it needs for each now, and not in the middle of a game: the first faded panel of a run,
+  // at a game's end, took 20 ms where its next took 9. It takes about 20 ms.
+  void WarmUp();
+
   // Gives a spare texture of this size, if there is one.
   SDL_Texture* TakeSpare(IVec2 size);
   void LetGo(SDL_Texture* texture, IVec2 size);
@@ -278,6 +283,28 @@ void SdlSurface::Video::Replay() {
   indices.clear();
 }
 
+void SdlSurface::Video::WarmUp() {
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 2, 2);
+  if (!texture) return;
+  const std::array<std::uint32_t, 4> pixels{0x80402010, 0xFF804020, 0x80402010, 0xFF804020};
+  SDL_UpdateTexture(texture, nullptr, pixels.data(), 2 * 4);
+  const std::array indices{0, 1, 2};
+  for (SDL_Texture* drawn : {texture, static_cast<SDL_Texture*>(nullptr)}) {
+    for (const bool filtered : {false, true}) {
+      if (drawn) SetFiltered(drawn, filtered);
+      for (const float alpha : {0.5f, 1.f}) {
+        const Color color = kWhite.WithAlpha(alpha);
+        const std::array<Vertex, 3> triangle{
+            {{{0, 0}, color, {0, 0}}, {{8, 0}, color, {1, 0}}, {{0, 8}, color, {0, 1}}}};
+        Submit(drawn, alpha == 1, triangle, indices);
+      }
+    }
+  }
+  SDL_RenderFlush(renderer);
+  SDL_DestroyTexture(texture);
+}
+
 SDL_Texture* SdlSurface::Video::TakeSpare(IVec2 size) {
   const auto spare = std::ranges::find(spares, size, &Spare::size);
   if (spare == spares.end()) return nullptr;
@@ -422,6 +449,8 @@ void SdlSurface::ReleaseSpares() { _video->ReleaseSpares(_video->frame); }
 
 void SdlSurface::Begin(Color background) {
   _video->Replay();
+  // Not before the first picture, which would wait for it.
+  if (_video->frame == 1) _video->WarmUp();
   // The heap keeps what a driver without a graphics card frees of a texture, until it is trimmed.
   if (_video->ReleaseSpares(_video->frame++ - kFramesToKeepSpare) > 0) Heap::Trim();
   const bool hasBars = _origin != IVec2{0, 0};
