@@ -189,9 +189,11 @@ Raster& Picture::Start(float density, const Rect& window) {
   PictureSource part = _source;
   part.box = {_source.box.min + window.min * _source.box.Size(),
               _source.box.min + window.max * _source.box.Size()};
+  const Vec2 pixels = glm::round(part.box.Size() * density);
   _rasters.push_back({.density = density,
                       .job = RasterJob::Start(std::move(part), density),
                       .window = window,
+                      .expectedSize = glm::max(IVec2(pixels), IVec2(1)),
                       .lastUsed = TheCache().frame});
   return _rasters.back();
 }
@@ -266,7 +268,7 @@ const Raster* Picture::RasterFor(float density, bool exact, Surface& surface, co
   return _broken ? nullptr : raster;
 }
 
-std::size_t Picture::Tidy(Surface& surface) {
+std::size_t Picture::Tidy(Surface& surface, bool tellsAhead) {
   const Cache& cache = TheCache();
   // The cache and the caller are the two holders of a file's picture that no sprite refers to.
   const bool isHeld = _source.texture || weak_from_this().use_count() > 2;
@@ -290,6 +292,12 @@ std::size_t Picture::Tidy(Surface& surface) {
   });
   for (Raster& raster : _rasters) {
     if (raster.job && raster.job->IsDone()) Upload(raster, surface);
+    // Only a part is sure to keep its size: it is cut from a backdrop or the like, which has no
+    // clear margins to cut off.
+    const bool isPart = raster.window != kWholePicture;
+    if (raster.job && isPart && tellsAhead && !std::exchange(raster.isExpected, true)) {
+      surface.Expect(raster.expectedSize);
+    }
   }
   return dropped;
 }
@@ -299,11 +307,11 @@ void Picture::BeginFrame(float usualDensity) {
   TheCache().usualDensity = usualDensity;
 }
 
-void Picture::EndFrame(Surface& surface) {
+void Picture::EndFrame(Surface& surface, bool tellsAhead) {
   std::size_t dropped = 0;
   std::erase_if(TheCache().withRasters, [&](const std::weak_ptr<Picture>& entry) {
     const std::shared_ptr<Picture> picture = entry.lock();
-    if (picture) dropped += picture->Tidy(surface);
+    if (picture) dropped += picture->Tidy(surface, tellsAhead);
     return !picture || picture->_rasters.empty();
   });
   // A driver that draws in software keeps textures in the heap, which does not give back by itself

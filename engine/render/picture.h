@@ -20,6 +20,9 @@ struct Raster {
   // from the top left.
   Rect window = kWholePicture;
   Rect area;
+  // Of the bitmap, unless clear margins are cut off. The surface is told it once.
+  IVec2 expectedSize;
+  bool isExpected = false;
   std::size_t bytes = 0;
   int lastUsed = 0;
   // Made ahead of need in this round of preparing, and kept although unused until it has been drawn
@@ -57,7 +60,8 @@ class Picture : public std::enable_shared_from_this<Picture> {
 
   // A frame's housekeeping, around its drawing. `usualDensity` is that of a sprite of scale 1.
   static void BeginFrame(float usualDensity);
-  static void EndFrame(Surface& surface);
+  // Outside a load, the surface is told what large bitmaps are on their way.
+  static void EndFrame(Surface& surface, bool tellsAhead);
   // Prepares the sprites made since last time that no drawable has named: those that a game holds
   // ready in its fields.
   static void PrepareNewcomers();
@@ -87,7 +91,7 @@ class Picture : public std::enable_shared_from_this<Picture> {
   void Upload(Raster& raster, Surface& surface);
   bool HasSettled(float density);
   // Gives the bytes of the rasters that it dropped.
-  std::size_t Tidy(Surface& surface);
+  std::size_t Tidy(Surface& surface, bool tellsAhead);
 
   PictureSource _source;
   std::string _name;

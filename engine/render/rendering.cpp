@@ -51,7 +51,7 @@ class Stage : public Tracked {
       Guarded("Drawing", [&] { drawable->Paint(painter); });
     }
     painter.Flush();
-    Picture::EndFrame(surface);
+    Picture::EndFrame(surface, !Scenes::IsLoading());
     if (std::exchange(_releasesSpares, false)) surface.ReleaseSpares();
     return surface;
   }

@@ -447,6 +447,17 @@ std::unique_ptr<SurfaceTexture> SdlSurface::Upload(const Bitmap& bitmap) {
 
 void SdlSurface::ReleaseSpares() { _video->ReleaseSpares(_video->frame); }
 
+// A large picture's texture then costs the frame that starts its raster, and not also the frame
+// that uploads it.
+void SdlSurface::Expect(IVec2 size) {
+  if (size.x * size.y < kLargePicturePixels) return;
+  if (SDL_Texture* spare = _video->TakeSpare(size)) return _video->LetGo(spare, size);
+  if (SDL_Texture* made = SDL_CreateTexture(Renderer(), SDL_PIXELFORMAT_ARGB8888,
+                                            SDL_TEXTUREACCESS_STATIC, size.x, size.y)) {
+    _video->LetGo(made, size);
+  }
+}
+
 void SdlSurface::Begin(Color background) {
   _video->Replay();
   // Not before the first picture, which would wait for it.

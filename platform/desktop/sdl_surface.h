@@ -26,6 +26,7 @@ class SdlSurface : public Surface {
 
   std::unique_ptr<SurfaceTexture> Upload(const Bitmap& bitmap) override;
   void ReleaseSpares() override;
+  void Expect(IVec2 size) override;
   void Begin(Color background) override;
   void SetClip(std::optional<Rect> clip) override;
   void DrawTriangles(const SurfaceTexture* texture, std::span<const Vertex> vertices,

@@ -37,6 +37,8 @@ class Surface {
   virtual std::unique_ptr<SurfaceTexture> Upload(const Bitmap& bitmap) = 0;
   // Frees what it keeps of textures that were let go, to take in bitmaps of their size again.
   virtual void ReleaseSpares() {}
+  // A bitmap of this size is on its way: what it needs may be made ahead, in another frame.
+  virtual void Expect(IVec2 /*size*/) {}
 
   virtual void Begin(Color background) = 0;
   // In pixels from the top left; nothing draws everywhere again.

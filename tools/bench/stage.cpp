@@ -65,6 +65,10 @@ class Stage::StageWindow final : public HeadlessWindow, private BlankSurface {
     if (_real) _real->GetSurface().ReleaseSpares();
   }
 
+  void Expect(IVec2 size) override {
+    if (_real) _real->GetSurface().Expect(size);
+  }
+
   std::unique_ptr<Window> _real;
 };
 

@@ -27,16 +27,19 @@ std::uint32_t Shown(SdlSurface& surface, const SurfaceTexture& texture) {
   return shown.pixels.at(shown.pixels.size() / 2 + kScreen.x / 2) | 0xFF000000;
 }
 
-// A large texture that is let go is kept for the next bitmap of its size.
-TEST(SdlSurface, ATextureTakenUpAgainShowsOnlyItsNewPixels) {
+// A large texture that is let go is kept for the next bitmap of its size, and one can be made
+// ahead of its bitmap.
+TEST(SdlSurface, ATextureTakenUpAgainOrMadeAheadShowsOnlyItsNewPixels) {
   SdlSurface surface("offscreen", "Test", kScreen, 0);
   constexpr std::uint32_t kRedPixel = 0xFFFF0000;
   constexpr std::uint32_t kBluePixel = 0xFF0000FF;
-  for (const bool releases : {false, true}) {
+  enum class Between { Nothing, Release, ReleaseAndExpect };
+  for (const Between between : {Between::Nothing, Between::Release, Between::ReleaseAndExpect}) {
     auto red = surface.Upload(Plain(kRedPixel));
     EXPECT_EQ(Shown(surface, *red), kRedPixel);
     red.reset();
-    if (releases) surface.ReleaseSpares();
+    if (between != Between::Nothing) surface.ReleaseSpares();
+    if (between == Between::ReleaseAndExpect) surface.Expect(kScreen);
     const auto blue = surface.Upload(Plain(kBluePixel));
     EXPECT_EQ(Shown(surface, *blue), kBluePixel);
   }
