@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/component_cast.h"
 #include "engine/scene/scene_object.h"
 #include "platform/base/faults.h"
 
@@ -16,7 +17,7 @@ std::vector<Handler*> HandlersOn(SceneObject* object) {
   if (!object) return handlers;
   for (const auto& component : object->Components()) {
     if (!component->IsActiveAndEnabled()) continue;
-    if (auto* handler = dynamic_cast<Handler*>(component.get())) handlers.push_back(handler);
+    if (auto* handler = ComponentCast<Handler>(component.get())) handlers.push_back(handler);
   }
   return handlers;
 }

@@ -8,6 +8,7 @@
 
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/component_cast.h"
 #include "engine/scene/scene_object.h"
 #include "platform/base/faults.h"
 
@@ -40,7 +41,7 @@ std::vector<Shape> ShapesOf(SceneObject& object, bool hasBody) {
   const Affine scale = Affine::From({}, 0, object.WorldScale());
   std::vector<Shape> shapes;
   for (const auto& component : object.Components()) {
-    const auto* collider = dynamic_cast<const Collider*>(component.get());
+    const auto* collider = ComponentCast<const Collider>(component.get());
     if (!collider || !collider->IsActiveAndEnabled() || !(hasBody || collider->solid)) continue;
     Shape shape = collider->LocalShape().Mapped(scale);
     if (shape.points.size() > b2_maxPolygonVertices) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/component_cast.h"
 #include "engine/scene/world.h"
 
 // Searches over all loaded scenes and the kept objects, in the order in which things were made.
@@ -21,7 +22,7 @@ template <class T>
 T* FindFirst(Search search = Search::ActiveOnly) {
   for (Component* component : World::Components()) {
     if (!IsFoundBy(search, component->Object())) continue;
-    if (T* match = dynamic_cast<T*>(component)) return match;
+    if (T* match = ComponentCast<T>(component)) return match;
   }
   return nullptr;
 }
@@ -31,7 +32,7 @@ std::vector<Ref<T>> FindAll(Search search = Search::ActiveOnly) {
   std::vector<Ref<T>> matches;
   for (Component* component : World::Components()) {
     if (!IsFoundBy(search, component->Object())) continue;
-    if (T* match = dynamic_cast<T*>(component)) matches.emplace_back(match);
+    if (T* match = ComponentCast<T>(component)) matches.emplace_back(match);
   }
   return matches;
 }

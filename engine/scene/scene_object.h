@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/owner.h"
+#include "engine/scene/component_cast.h"
 #include "platform/base/geometry.h"
 
 namespace Korrelo {
@@ -162,7 +163,7 @@ class SceneObject final : public Owner {
   // A template, so that Component need not be complete until it is used.
   template <class T, class Pointer>
   static T* As(const Pointer& component) {
-    return dynamic_cast<T*>(&*component);
+    return ComponentCast<T>(&*component);
   }
 
   void Attach(Component* owned);

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "engine/scene/component_cast.h"
 #include "engine/ui/ui_rect.h"
 
 namespace Korrelo {
@@ -37,7 +38,7 @@ int RectsLaidOut();
 template <class T>
 T* EnabledOn(const SceneObject& object) {
   for (const auto& component : object.Components()) {
-    T* match = component->IsEnabled() ? dynamic_cast<T*>(component.get()) : nullptr;
+    T* match = component->IsEnabled() ? ComponentCast<T>(component.get()) : nullptr;
     if (match) return match;
   }
   return nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/component_cast.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -30,7 +31,7 @@ void Collect(const SceneObject& object, const Surroundings& around, Search searc
   const bool all = search == Search::IncludeInactive;
   if (!all && !around.isShown) return;
   for (const auto& component : object.Components()) {
-    auto* graphic = dynamic_cast<Graphic*>(component.get());
+    auto* graphic = ComponentCast<Graphic>(component.get());
     if (graphic && (all || graphic->IsActiveAndEnabled())) into.push_back({graphic, around});
   }
   for (const auto& child : object.Children()) {
@@ -61,13 +62,13 @@ void Surroundings::Enter(const SceneObject& object) {
   }
   for (const auto& component : object.Components()) {
     if (!component->IsEnabled()) continue;
-    if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get())) {
+    if (const auto* group = ComponentCast<const CanvasGroup>(component.get())) {
       alpha *= std::clamp(group->Alpha(), 0.0f, 1.0f);
       takesInput = takesInput && group->blocksInput;
-    } else if (const auto* mask = dynamic_cast<const RectMask*>(component.get())) {
+    } else if (const auto* mask = ComponentCast<const RectMask>(component.get())) {
       const Rect box = object.LocalToWorld().Apply(mask->GetRect().LocalRect());
       clip = clip ? clip->Intersection(box) : box;
-    } else if (const auto* button = dynamic_cast<const Pressable*>(component.get())) {
+    } else if (const auto* button = ComponentCast<const Pressable>(component.get())) {
       ShowPress(*button, *this);
     }
   }
