@@ -16,6 +16,7 @@
 #include "engine/skeleton/skeletons.h"
 #include "engine/tween/playback.h"
 #include "engine/ui/layout.h"
+#include "platform/base/heap.h"
 #include "platform/device/clock.h"
 #include "platform/device/device.h"
 #include "platform/device/preferences.h"
@@ -24,8 +25,13 @@
 namespace Korrelo::Engine {
 namespace {
 
+// What a scene frees between blocks that stay in use, the heap keeps until it is trimmed: two or
+// three megabytes in a game's second round. Trimming takes about a millisecond.
+constexpr int kFramesBetweenTrims = 600;
+
 float unsteppedTime = 0;
 bool isClosing = false;
+int framesSinceTrim = 0;
 
 void ChangeFocus(bool hasFocus) {
   World::AnnounceFocus(hasFocus);
@@ -85,6 +91,10 @@ void RunFrame(float realDelta, Drawing drawing) {
   if (Scenes::IsLoading() && (!draws || Rendering::ArePicturesReady())) {
     if (draws) Rendering::TidyAfterLoad();
     Scenes::MarkReady();
+  }
+  if (++framesSinceTrim == kFramesBetweenTrims) {
+    framesSinceTrim = 0;
+    Heap::Trim();
   }
 
   Fiber::RunPhase(Phase::EndOfFrame);
