@@ -203,7 +203,7 @@ void Picture::Upload(Raster& raster, Surface& surface) {
   const std::shared_ptr<RasterJob> job = std::exchange(raster.job, nullptr);
   job->Finish();
   if (!job->failure.empty()) return Fail(job->failure);
-  raster.texture = surface.Upload(job->bitmap);
+  raster.texture = surface.Upload(job->bitmap, &job->patches);
   const Rect& window = raster.window;
   raster.area = {window.min + job->area.min * window.Size(),
                  window.min + job->area.max * window.Size()};

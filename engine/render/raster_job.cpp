@@ -48,6 +48,7 @@ void RasterJob::Rasterise() {
   const int margin = ApplyLook(bitmap, _source.look, _density);
   const IVec2 origin = Bitmaps::Trim(bitmap) - margin;
   area = {Vec2(origin) / Vec2(size), Vec2(origin + bitmap.size) / Vec2(size)};
+  patches = Patches::Of(bitmap);
   // For the copy that a software graphics driver will make, in the middle of a frame.
   Heap::Warm(bitmap.pixels.size() * sizeof(std::uint32_t));
 }

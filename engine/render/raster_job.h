@@ -6,6 +6,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/render/workers.h"
+#include "platform/device/patches.h"
 
 namespace Korrelo {
 
@@ -31,6 +32,8 @@ class RasterJob : public WorkerJob {
   // The results, once it is done. The area is the part of the picture (0..1 from the top left) that
   // the bitmap covers: clear margins are cut off, and a rim reaches beyond.
   Bitmap bitmap;
+  // Found here, so that the upload need not.
+  Patches patches;
   Rect area;
   std::string failure;
 

@@ -133,7 +133,7 @@ std::string Texture::EncodePng() const {
 const SurfaceTexture* Texture::On(Surface& surface) const {
   if (!_data || (!_data->uploaded && _data->bitmap.pixels.empty())) return nullptr;
   if (!_data->uploaded) {
-    _data->uploaded = surface.Upload(_data->bitmap);
+    _data->uploaded = surface.Upload(_data->bitmap, nullptr);
     if (_data->freesPixels) _data->bitmap.pixels = {};
   }
   return _data->uploaded.get();

@@ -11,7 +11,7 @@
 #include "platform/base/heap.h"
 #include "platform/base/log.h"
 #include "platform/desktop/cover.h"
-#include "platform/desktop/patches.h"
+#include "platform/device/patches.h"
 
 namespace Korrelo {
 namespace {
@@ -424,7 +424,7 @@ void SdlSurface::DrawHidden(IVec2 size) {
   ShowAt({0, 0}, size);
 }
 
-std::unique_ptr<SurfaceTexture> SdlSurface::Upload(const Bitmap& bitmap) {
+std::unique_ptr<SurfaceTexture> SdlSurface::Upload(const Bitmap& bitmap, const Patches* patches) {
   auto uploaded = std::make_unique<UploadedTexture>();
   uploaded->video = _video;
   uploaded->size = bitmap.size;
@@ -439,7 +439,7 @@ std::unique_ptr<SurfaceTexture> SdlSurface::Upload(const Bitmap& bitmap) {
     return uploaded;
   }
   SDL_UpdateTexture(uploaded->texture, nullptr, bitmap.pixels.data(), bitmap.size.x * 4);
-  uploaded->patches = Patches::Of(bitmap);
+  uploaded->patches = patches ? *patches : Patches::Of(bitmap);
   // A cell that touches both an opaque and a clear one is blended.
   uploaded->opaque = uploaded->patches.blended.empty() && !uploaded->patches.opaque.empty();
   return uploaded;

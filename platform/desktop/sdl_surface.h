@@ -24,7 +24,7 @@ class SdlSurface : public Surface {
   // From now on draws on a hidden picture of this size, not in the window.
   void DrawHidden(IVec2 size);
 
-  std::unique_ptr<SurfaceTexture> Upload(const Bitmap& bitmap) override;
+  std::unique_ptr<SurfaceTexture> Upload(const Bitmap& bitmap, const Patches* patches) override;
   void ReleaseSpares() override;
   void Expect(IVec2 size) override;
   void Begin(Color background) override;

@@ -17,6 +17,8 @@ struct Bitmap {
   std::vector<std::uint32_t> pixels;
 };
 
+struct Patches;
+
 // A bitmap that a surface has taken in. It may outlive the surface.
 class SurfaceTexture {
  public:
@@ -34,7 +36,8 @@ class Surface {
  public:
   virtual ~Surface() = default;
 
-  virtual std::unique_ptr<SurfaceTexture> Upload(const Bitmap& bitmap) = 0;
+  // The patches are the bitmap's, when a worker has found them already.
+  virtual std::unique_ptr<SurfaceTexture> Upload(const Bitmap& bitmap, const Patches* patches) = 0;
   // Frees what it keeps of textures that were let go, to take in bitmaps of their size again.
   virtual void ReleaseSpares() {}
   // A bitmap of this size is on its way: what it needs may be made ahead, in another frame.
@@ -54,7 +57,7 @@ class Surface {
 // Takes everything and draws nothing, for a run that needs no picture.
 class BlankSurface : public Surface {
  public:
-  std::unique_ptr<SurfaceTexture> Upload(const Bitmap&) override {
+  std::unique_ptr<SurfaceTexture> Upload(const Bitmap&, const Patches*) override {
     return std::make_unique<SurfaceTexture>();
   }
   void Begin(Color) override {}

@@ -57,8 +57,9 @@ class Stage::StageWindow final : public HeadlessWindow, private BlankSurface {
  private:
   bool IsShowing() const { return shows && _real; }
 
-  std::unique_ptr<SurfaceTexture> Upload(const Bitmap& bitmap) override {
-    return _real ? _real->GetSurface().Upload(bitmap) : BlankSurface::Upload(bitmap);
+  std::unique_ptr<SurfaceTexture> Upload(const Bitmap& bitmap, const Patches* patches) override {
+    return _real ? _real->GetSurface().Upload(bitmap, patches)
+                 : BlankSurface::Upload(bitmap, patches);
   }
 
   void ReleaseSpares() override {

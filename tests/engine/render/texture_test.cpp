@@ -40,9 +40,9 @@ TEST(Textures, WhatIsDamagedTooLargeOrOfAnotherKindIsRefused) {
 // Counts what it is handed, and keeps nothing.
 class UploadCounter : public BlankSurface {
  public:
-  std::unique_ptr<SurfaceTexture> Upload(const Bitmap& bitmap) override {
+  std::unique_ptr<SurfaceTexture> Upload(const Bitmap& bitmap, const Patches* patches) override {
     ++uploads;
-    return BlankSurface::Upload(bitmap);
+    return BlankSurface::Upload(bitmap, patches);
   }
 
   int uploads = 0;

@@ -35,12 +35,12 @@ TEST(SdlSurface, ATextureTakenUpAgainOrMadeAheadShowsOnlyItsNewPixels) {
   constexpr std::uint32_t kBluePixel = 0xFF0000FF;
   enum class Between { Nothing, Release, ReleaseAndExpect };
   for (const Between between : {Between::Nothing, Between::Release, Between::ReleaseAndExpect}) {
-    auto red = surface.Upload(Plain(kRedPixel));
+    auto red = surface.Upload(Plain(kRedPixel), nullptr);
     EXPECT_EQ(Shown(surface, *red), kRedPixel);
     red.reset();
     if (between != Between::Nothing) surface.ReleaseSpares();
     if (between == Between::ReleaseAndExpect) surface.Expect(kScreen);
-    const auto blue = surface.Upload(Plain(kBluePixel));
+    const auto blue = surface.Upload(Plain(kBluePixel), nullptr);
     EXPECT_EQ(Shown(surface, *blue), kBluePixel);
   }
 }

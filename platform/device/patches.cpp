@@ -1,4 +1,4 @@
-#include "platform/desktop/patches.h"
+#include "platform/device/patches.h"
 
 #include <algorithm>
 
