@@ -6,7 +6,10 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
+#include <thread>
 
 #include "platform/base/heap.h"
 #include "platform/base/log.h"
@@ -25,6 +28,9 @@ constexpr std::size_t kMostSpares = 2;
 constexpr int kFramesToKeepSpare = 300;
 // For a smaller picture, a second call to the driver costs more than its patches save.
 constexpr int kLeastPatchedPixels = 10'000;
+// A driver without a graphics card draws with a thread for each core. On 15 cores, 12 drew every
+// frame at 1920x1080 as fast, for 6 to 10 % less processor time: waking a thread costs too.
+constexpr unsigned kMostDrawingThreads = 12;
 
 Uint8 ToByte(float channel) {
   return static_cast<Uint8>(std::clamp(channel, 0.f, 1.f) * 255 + .5f);
@@ -386,6 +392,9 @@ SdlSurface::SdlSurface(const char* drivers, const char* title, IVec2 size,
                        std::uint32_t windowFlags)
     : _video(std::make_shared<Video>()), _size(size) {
   Heap::UseReserve();
+  const unsigned threads =
+      std::min(std::max(std::thread::hardware_concurrency(), 1u), kMostDrawingThreads);
+  setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), /*replace=*/0);
   if (drivers) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
