@@ -23,7 +23,7 @@ void DragAndDropBase::CheckForInstallationWhenMouseRelease(Item& item, const Slo
     Log::Info(
         "COLLIDED DROP AREA IS NULL OR NOT FOUND, BUT IF YOU RELEASED IN DROP ZONE MAKE SURE THAT "
         "global position z VALUE OF DRAGGABLE ITEMS AND SLOTS ARE THE SAME");
-    ReturnToInitPosition(item, /*wrongCase=*/false);
+    ReturnFromNowhere(item);
   }
 }
 

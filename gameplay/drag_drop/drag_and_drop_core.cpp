@@ -48,6 +48,7 @@ void DragAndDropCore::OnPointerDown(const PointerEvent& event) {
   SetTouchRotation(*item);
   // The grab has ended any flight home, so nothing else would clear this.
   item->isReturning = false;
+  grabPosition = item->Object().Position();
   deltaPoint = item->Object().Position() - event.worldPosition;
   ScaleWhenPointerDown(*item);
   item->SetObjectLayerWhenDragging();
@@ -147,6 +148,15 @@ void DragAndDropCore::JudgeByClosestSlot(Item& item, const Slots& allSlots) {
     Log::Info("ITS ON THE SAME PLACE");
   } else if (Distance(slot->Position(), item.Object().Position()) < ReleaseReach(*slot)) {
     return JudgeDropOn(item, *slot);
+  }
+  ReturnFromNowhere(item);
+}
+
+void DragAndDropCore::ReturnFromNowhere(Item& item) {
+  if (Distance(item.Object().Position(), grabPosition) > kCarriedDistance) {
+    PlaySound(_settings.dragAndDropBaseAudio.wrongSound);
+    CustomActionWhenWrong(/*largeDistanceButSame=*/true);
+    WrongDrop.Raise(item);
   }
   ReturnToInitPosition(item, /*wrongCase=*/false);
 }

@@ -29,7 +29,11 @@ class DragAndDropCore : public Component,
   // Refuses new grabs. An item that is held can still be moved and dropped.
   bool isTouchBlocked = false;
 
-  // For onlookers, after the matching hook.
+  // Let go nearer than this to where it was picked up, an item was touched rather than dropped.
+  static constexpr float kCarriedDistance = 1;
+
+  // For onlookers, after the matching hook. A wrong drop is one on another item's slot, or one far
+  // from every slot.
   Event<Item&, SceneObject&> CorrectDrop;
   Event<Item&> WrongDrop;
 
@@ -51,6 +55,9 @@ class DragAndDropCore : public Component,
   virtual void CheckForInstallationWhenMouseRelease(Item& item, const Slots& allSlots) = 0;
   void PutInPlaceEvent(Item& item, SceneObject& slot);
   void ManageTaskWrong(Item& item);
+  // For a drop that no slot judged. One that was carried off is answered as wrong, without the
+  // shake, on its way home.
+  void ReturnFromNowhere(Item& item);
   void ReturnToInitPosition(Item& item, bool wrongCase);
 
   void SetTouchRotation(Item& item) const;
@@ -86,7 +93,8 @@ class DragAndDropCore : public Component,
   // After the drop has been judged. Not for an item that flew in while it was held.
   virtual void CustomActionWhenPointerUp() {}
   virtual void CustomActionWhenReturnToBackCompleted(Item& /*itemToReturn*/) {}
-  // Before the shake.
+  // Before the shake. `largeDistanceButSame`: the item was let go far from every slot, and is not
+  // shaken.
   virtual void CustomActionWhenWrong(bool /*largeDistanceButSame*/) {}
   // The item has just set off for its place.
   virtual void CustomActionWhenObjectPutInPlace(Item& /*itemToPlace*/, SceneObject& /*slot*/) {}
@@ -110,6 +118,8 @@ class DragAndDropCore : public Component,
 
   // From the finger to the held item.
   Vec2 deltaPoint;
+  // Where the held item was picked up.
+  Vec2 grabPosition;
 };
 
 }  // namespace Korrelo::Lumeta

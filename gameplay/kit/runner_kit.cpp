@@ -38,8 +38,8 @@ RunnerKit AddRunnerKit(Scene& scene, const RunnerOptions& options) {
 
   Draggable::CorrectSlotChosen.Subscribe(
       kit.root, [](Draggable&, Slot& slot) { Applaud(slot.Object().Position()); });
-  Draggable::WrongSlotChosen.Subscribe(kit.root, [](Draggable&, const Slot* slot) {
-    if (slot) Wonder();
+  Draggable::WrongSlotChosen.Subscribe(kit.root, [](Draggable& item, const Slot* slot) {
+    if (slot || item.WasCarried()) Wonder();
   });
 
   SceneObject& spawner = scene.AddObject("Spawner");

@@ -91,6 +91,7 @@ void Draggable::OnPointerDown(const PointerEvent& event) {
   if (Time::Now() - _lastTapTime < kMinTimeBetweenPresses) return;
 
   _lastTapTime = Time::Now();
+  _grabPosition = Object().Position();
   deltaPoint = Object().Position() - event.worldPosition;
   _isDragging = true;
   SFXController::PlaySFX(SFXType::Grab);
@@ -123,6 +124,7 @@ void Draggable::OnDrag(const PointerEvent& event) {
 void Draggable::OnPointerUp(const PointerEvent&) {
   if (!IsDraggable) return;
   _isDragging = false;
+  _wasCarried = Distance(Object().Position(), _grabPosition) > kCarriedDistance;
   const auto [found, slot] = CheckSlots(/*isFinal=*/true);
   if (found) {
     Log::Info("Slot checking");
@@ -148,7 +150,7 @@ Draggable::SlotCheck Draggable::CheckSlots(bool isFinal) {
     if (check.found) break;
   }
   if (check.found && !disableCorrectSFX) SFXController::PlaySFX(SFXType::Correct);
-  if (!check.found && check.slot && isFinal && !_doNotPlayWrongSound) {
+  if (!check.found && (check.slot || _wasCarried) && isFinal && !_doNotPlayWrongSound) {
     SFXController::PlaySFX(SFXType::Wrong);
   }
   return check;

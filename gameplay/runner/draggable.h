@@ -19,7 +19,7 @@ class Draggable : public Component,
                   public PointerUpHandler {
  public:
   inline static Event<Draggable&, Slot&> CorrectSlotChosen;
-  // With the last slot in reach, or null.
+  // With the last slot in reach, or null. Also when the item was only touched: see WasCarried.
   inline static Event<Draggable&, Slot*> WrongSlotChosen;
   inline static Event<Draggable&> DraggableGrabbed;
   // At every release, correct or not.
@@ -54,6 +54,9 @@ class Draggable : public Component,
   float MoveAnimationTime() const { return draggableAnimationHandler.moveAnimationTime; }
   SpriteRenderer& Renderer() const { return Object().Require<SpriteRenderer>(); }
   bool IsDragging() const { return _isDragging; }
+  // It was let go away from where it was picked up: dropped, not just touched. A drop anywhere but
+  // on its slot, on another slot or in empty space, is answered as wrong.
+  bool WasCarried() const { return _wasCarried; }
   // A slot has taken it, and it has not been sent home since.
   bool IsAttached() const { return _isAttached; }
 
@@ -90,8 +93,13 @@ class Draggable : public Component,
   Routine MakeEnabled();
   Vec2 WaitingScale() const;
 
+  // Let go nearer than this to where it was picked up, it was touched rather than dropped.
+  static constexpr float kCarriedDistance = 1;
+
   bool _isDragging = false;
   bool _isAttached = false;
+  bool _wasCarried = false;
+  Vec2 _grabPosition;
   Ref<SceneObject> _targetPoint;
   double _lastTapTime = -1;
   std::vector<Ref<Slot>> allSlots;

@@ -12,8 +12,10 @@ void Guest::OnCreate() {
   Draggable::CorrectSlotChosen.Subscribe(*this, [this](Draggable& item, Slot& chosen) {
     if (&chosen == slot.Get()) Run(Receive(item.UniquePointId, item.MoveAnimationTime()));
   });
-  Draggable::WrongSlotChosen.Subscribe(*this, [this](Draggable&, const Slot* chosen) {
-    if (chosen == slot.Get()) Act("wrong");
+  // A gift put down on this guest's seat, or this guest's gift put down far from every seat.
+  Draggable::WrongSlotChosen.Subscribe(*this, [this](Draggable& item, const Slot* chosen) {
+    const bool isLost = !chosen && item.WasCarried() && slot->IsCorrectSlot(item.CorrectSlotName());
+    if (chosen == slot.Get() || isLost) Act("wrong");
   });
 }
 

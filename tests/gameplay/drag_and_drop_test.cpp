@@ -9,6 +9,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr Vec2 kHome{-4, -3};
 constexpr Vec2 kOwnSlot{0, 2};
@@ -22,7 +23,7 @@ class Recorder final : public Base {
   void CustomActionWhenPointerDown() override { hooks.push_back("down"); }
   void CustomActionWhenPointerUp() override { hooks.push_back("up"); }
   void CustomActionWhenReturnToBackCompleted(Item&) override { hooks.push_back("home"); }
-  void CustomActionWhenWrong(bool) override { hooks.push_back("wrong"); }
+  void CustomActionWhenWrong(bool isFar) override { hooks.push_back(isFar ? "far" : "wrong"); }
   void CustomActionWhenObjectPutInPlace(Item&, SceneObject&) override { hooks.push_back("placed"); }
 };
 
@@ -39,6 +40,7 @@ class DragAndDropTest : public AppTest {
       base->slots = {AddOutline(kit.root, "props/apple", kOwnSlot),
                      AddOutline(kit.root, "props/pear", kOtherSlot)};
       PairWithSlots({apple, pear}, base->slots);
+      AddSpectator(kit.root, Friend::Bear, {-6, 1}, 0.6f);
     });
     base->_settings.onMouseReleaseFactor = 1;
     return base->_settings;
@@ -57,7 +59,7 @@ class DragAndDropTest : public AppTest {
 
 TEST_F(DragAndDropTest, TheGamesFormJudgesWithinAFixedDistanceOfTheNearestSlot) {
   Play();
-  EXPECT_THAT(DropAt(kOwnSlot - Vec2(0, 1.05f)), ElementsAre("down", "up", "home"));
+  EXPECT_THAT(DropAt(kOwnSlot - Vec2(0, 1.05f)), ElementsAre("down", "far", "up", "home"));
   EXPECT_THAT(DropAt(kOtherSlot), ElementsAre("down", "wrong", "up", "home"));
   EXPECT_THAT(SoundsPlayed(), Contains("wrong"));
   EXPECT_THAT(PositionOf("apple"), IsNear(kHome));
@@ -68,9 +70,24 @@ TEST_F(DragAndDropTest, TheGamesFormJudgesWithinAFixedDistanceOfTheNearestSlot) 
   EXPECT_THAT(DropAt(kHome), IsEmpty());
 }
 
+TEST_F(DragAndDropTest, ADropFarFromEverySlotIsWrongWithoutAShakeButATouchIsNot) {
+  Play();
+  EXPECT_THAT(DropAt(kHome + Vec2(0.9f, 0)), ElementsAre("down", "up", "home"));
+  EXPECT_THAT(SoundsPlayed(), Not(Contains("wrong")));
+
+  Drag(apple, Vec2(-4, 2));
+  EXPECT_EQ(ObjectNamed("Bear").Require<Skeleton>().CurrentName(), "wrong");
+  Advance(150ms);
+  EXPECT_NEAR(ObjectNamed("apple").Rotation(), 0, 0.5f);
+  Advance(2s);
+  EXPECT_THAT(std::exchange(hooks, {}), ElementsAre("down", "far", "up", "home"));
+  EXPECT_THAT(SoundsPlayed(), Contains("wrong"));
+  EXPECT_THAT(PositionOf("apple"), IsNear(kHome));
+}
+
 TEST_F(DragAndDropTest, TheToolkitsFormReachesAsFarAsTheSlotIsLarge) {
   Play<DragAndDropBase>();
-  EXPECT_THAT(DropAt(kOwnSlot - Vec2(0, 1.5f)), ElementsAre("down", "up", "home"));
+  EXPECT_THAT(DropAt(kOwnSlot - Vec2(0, 1.5f)), ElementsAre("down", "far", "up", "home"));
   EXPECT_THAT(DropAt(kOwnSlot - Vec2(0, 1.35f)), Contains("placed"));
 }
 

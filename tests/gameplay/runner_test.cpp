@@ -88,11 +88,19 @@ class RunnerTest : public AppTest {
   }
 };
 
-TEST_F(RunnerTest, AWrongSlotWigglesTheItemHomeAndEmptySpaceSendsItHomeSilently) {
+TEST_F(RunnerTest, AnItemLetGoAnywhereButOnItsSlotIsWrongAndOnlyAWrongSlotWigglesIt) {
   PlayInTurns(PostActionType::Disappear);
-  Drag("red-ball", Vec2(0, 0));
+  Drag("red-ball", kFirstPoint + Vec2(0.5f, 0.5f));
   Advance(1s);
   EXPECT_THAT(SoundsPlayed(), Not(Contains("wrong")));
+
+  Drag("red-ball", Vec2(0, 0));
+  Advance(120ms);
+  EXPECT_EQ(ObjectNamed("red-ball").Rotation(), 0);
+  Advance(1s);
+  EXPECT_THAT(SoundsPlayed(), Contains("wrong"));
+  EXPECT_THAT(PositionOf("red-ball"), IsNear(kFirstPoint));
+  ForgetSounds();
 
   Drag("red-ball", kBlueSlot);
   Advance(120ms);
