@@ -275,6 +275,7 @@ std::vector<Row> Rows() {
       {"Game_14", {.emptySpace = {{"wrong"}, false}}},
       // Its beds reach over the whole field.
       {"Game_17", {.hasEmptySpace = false}},
+      // Played by taps alone.
       {"Game_19", {.isPlayedByDrops = false}},
       {"Game_24", {.isPlayedByDrops = false}},
       // The friends have voices of their own as well.
