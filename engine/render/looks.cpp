@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "engine/render/bitmaps.h"
 
@@ -15,9 +17,12 @@ namespace {
 // Anything fainter is a shadow or a glow, and not part of the shape.
 constexpr int kFaintAlpha = 64;
 
-// The outline, in SVG pixels.
-constexpr Color kOutlineFill = Color::Hex(0x3D2C3E, 0.14f);
+// The outline, in SVG pixels. The white dashes lie on a darker band, so that they show on a pale
+// backdrop as well as on a dark one.
+constexpr Color kOutlineFill = Color::Hex(0x3D2C3E, 0.2f);
+constexpr Color kRimBand = Color::Hex(0x3D2C3E, 0.3f);
 constexpr float kRimWidth = 6;
+constexpr float kBandWidth = 11;
 constexpr float kDashPeriod = 28;
 
 using Contour = std::vector<Vec2>;
@@ -69,22 +74,42 @@ std::vector<Contour> TraceContours(const Bitmap& bitmap) {
   return contours;
 }
 
-void StrokeDashed(cairo_t* context, const Contour& contour, float density) {
-  float length = Distance(contour.back(), contour.front());
-  for (std::size_t i = 1; i < contour.size(); ++i) length += Distance(contour[i - 1], contour[i]);
-  // A whole number of dashes, so that the rim has no seam. Specks and pinholes get none.
-  const float dashes = std::round(length / (kDashPeriod * density));
-  if (dashes < 3) return;
-
-  const double dash = length / dashes / 2;
-  cairo_set_dash(context, &dash, 1, dash / 2);
+void AddPath(cairo_t* context, const Contour& contour) {
+  cairo_new_sub_path(context);
   for (const Vec2& point : contour) cairo_line_to(context, point.x, point.y);
   cairo_close_path(context);
+}
+
+// White dashes on a darker band along each contour.
+void StrokeRims(cairo_t* context, const std::vector<Contour>& contours, float density) {
+  // A whole number of dashes round each, so that the rim has no seam. Specks and pinholes get none.
+  std::vector<std::pair<const Contour*, double>> dashed;
+  for (const Contour& contour : contours) {
+    float length = Distance(contour.back(), contour.front());
+    for (std::size_t i = 1; i < contour.size(); ++i) length += Distance(contour[i - 1], contour[i]);
+    const float dashes = std::round(length / (kDashPeriod * density));
+    if (dashes >= 3) dashed.emplace_back(&contour, length / dashes / 2);
+  }
+
+  cairo_set_line_cap(context, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(context, CAIRO_LINE_JOIN_ROUND);
+  // As one path, so that where two bands meet they are no darker.
+  for (const auto& [contour, dash] : dashed) AddPath(context, *contour);
+  cairo_set_source_rgba(context, kRimBand.r, kRimBand.g, kRimBand.b, kRimBand.a);
+  cairo_set_line_width(context, kBandWidth * density);
   cairo_stroke(context);
+
+  cairo_set_source_rgb(context, 1, 1, 1);
+  cairo_set_line_width(context, kRimWidth * density);
+  for (const auto& [contour, dash] : dashed) {
+    cairo_set_dash(context, &dash, 1, dash / 2);
+    AddPath(context, *contour);
+    cairo_stroke(context);
+  }
 }
 
 int MakeOutline(Bitmap& bitmap, float density) {
-  const int margin = static_cast<int>(std::ceil(kRimWidth / 2 * density)) + 1;
+  const int margin = static_cast<int>(std::ceil(kBandWidth / 2 * density)) + 1;
   bitmap = Bitmaps::Cropped(bitmap, IVec2(-margin), bitmap.size + 2 * margin);
   MakeSilhouette(bitmap);
   const std::vector<Contour> contours = TraceContours(bitmap);
@@ -95,11 +120,7 @@ int MakeOutline(Bitmap& bitmap, float density) {
     cairo_paint(context);
 
     cairo_set_operator(context, CAIRO_OPERATOR_OVER);
-    cairo_set_source_rgb(context, 1, 1, 1);
-    cairo_set_line_width(context, kRimWidth * density);
-    cairo_set_line_cap(context, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(context, CAIRO_LINE_JOIN_ROUND);
-    for (const Contour& contour : contours) StrokeDashed(context, contour, density);
+    StrokeRims(context, contours, density);
   });
   return margin;
 }

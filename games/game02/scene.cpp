@@ -44,7 +44,7 @@ void AddHalfPair(SceneObject& root, const Pair& pair) {
 }
 
 void AddHallway(SceneObject& root) {
-  AddSpectator(root, Friend::Korrelo, {5.4f, -2.5f}, 0.7f);
+  AddSpectator(root, Friend::Korrelo, {5.2f, -2.5f}, 0.66f);
   AddAnimatedProp(root, "game02/door", {-5.65f, -1.8f}, "doorbell");
   auto& keys = AddProp<MovingRotatingObject>(root, "game02/keys", {4.95f, 3.9f}, "jingle");
   keys.zRotation = 28;

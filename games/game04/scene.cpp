@@ -52,10 +52,12 @@ void AddBeach(SceneObject& root) {
   AddPicture(root, "game04/castle", {0, -0.3f}, Order::kFurniture);
   AddSpectator(root, Friend::Cat, {-5.7f, -2.15f}, 0.6f);
 
-  auto& umbrella = AddBeachProp<UmbrellaAnimationG4>(root, "game04/umbrella", {-6.45f, -1.5f});
+  // Leaning towards the castle, so that its canopy stays on a square screen as it swings.
+  auto& umbrella = AddBeachProp<UmbrellaAnimationG4>(root, "game04/umbrella", {-5.7f, -1.5f});
   umbrella._unbrellaSound = AudioClip("game04/sounds/umbrella");
   umbrella._angle = 9;
   umbrella.Object().SetRotation(-14);
+  umbrella.Object().SetScale(0.85f);
   // Only its canopy: the cat stands before the pole.
   auto& canopy = umbrella.Object().Require<BoxCollider>();
   canopy.size = {3.4f, 1.5f};

@@ -36,7 +36,7 @@ SceneObject& PlaceIn(const Slot& row, int index) {
 }
 
 void AddToyShop(SceneObject& root) {
-  AddSpectator(root, Friend::Korrelo, {5.4f, -2.6f}, 0.7f);
+  AddSpectator(root, Friend::Korrelo, {5.2f, -2.6f}, 0.66f);
   AddAnimatedProp(root, "game08/jack", {-6.15f, -2.6f}, "jack");
   AddAnimatedProp(root, "game08/airship", {5.75f, 3.1f}, "propeller");
 }

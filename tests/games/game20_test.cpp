@@ -89,5 +89,28 @@ TEST_F(Game20, PlacedPiecesLoseTheirBallsAndTheEndIsLoggedBeforeTheWait) {
   }
 }
 
+// They stand beside the jar and the wagon where the screen has room for them, else out of sight.
+TEST_F(Game20, TheDrumAndTheHatAreWholeOrOutOfSightOnEveryScreen) {
+  const struct {
+    IVec2 screen;
+    bool hasRoom;
+  } kScreens[] = {{{2048, 1536}, false},
+                  {{1500, 1000}, false},
+                  {{1280, 800}, true},
+                  {{1920, 1080}, true},
+                  {{2400, 1080}, true}};
+  for (const auto& [screen, hasRoom] : kScreens) {
+    Resize(screen);
+    Step();
+    for (const char* prop : {"drum", "hat"}) {
+      const Rect box = Seen(prop).box.value();
+      const bool isWhole = box.min.x >= 0 && box.max.x <= screen.x;
+      const bool isOut = box.max.x <= 0 || box.min.x >= screen.x;
+      EXPECT_EQ(isWhole, hasRoom) << prop << " at " << screen.x << "x" << screen.y;
+      EXPECT_EQ(isOut, !hasRoom) << prop << " at " << screen.x << "x" << screen.y;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace Korrelo::Lumeta

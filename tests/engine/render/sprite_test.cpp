@@ -90,17 +90,27 @@ TEST_F(Sprites, LooksAreMadeFromThePictureWithoutItsShadow) {
   ExpectColors({{{-2.5f, 0}, {0.3f, 0.3f, 0.3f}},
                 {{2.5f, 0}, kBlue},
                 {{2.5f, -1.2f}, kGreen},
-                {{0, 0}, {0.03f, 0.88f, 0.03f}},
+                {{0, 0}, {0.05f, 0.83f, 0.05f}},
                 {{0, -1.2f}, kGreen}});
 
   const Texture screen = Rendering::Capture();
-  int dashes = 0;
-  const auto isWhite = [&](float degrees) {
-    return screen.PixelAt(IVec2(Vec2(400, 300) + Rotated({80, 0}, degrees))).r > 0.5f;
+  const auto rim = [&](float degrees) {
+    return screen.PixelAt(IVec2(Vec2(400, 300) + Rotated({80, 0}, degrees)));
   };
-  for (float degrees = 0; degrees < 360; ++degrees)
+  const auto isWhite = [&](float degrees) { return rim(degrees).r > 0.5f; };
+  int dashes = 0;
+  float gaps = 0;
+  float gapGreen = 0;
+  for (float degrees = 0; degrees < 360; ++degrees) {
     dashes += isWhite(degrees + 1) > isWhite(degrees);
+    if (!isWhite(degrees)) {
+      ++gaps;
+      gapGreen += rim(degrees).g;
+    }
+  }
   EXPECT_EQ(dashes, 18);
+  // Between its dashes the rim is darker than the inside, so that it shows on a pale backdrop too.
+  EXPECT_LT(gapGreen / gaps, 0.83f - 0.1f);
 }
 
 TEST_F(Sprites, AMissingOrBrokenPictureIsOneFaultAndTheRestIsDrawn) {
