@@ -52,7 +52,7 @@ Card& AddCard(SceneObject& items, const Kind& kind) {
   auto& element =
       AddItem(items, std::string(kind.picture) + "-card", {.finalScale = 1.1f, .hasShadow = false});
   SceneObject& object = element.Object();
-  AddPicture(object, "game23/card-shadow", {0.05f, -0.09f}, 0);
+  AddPicture(object, "game23/card-shadow", {0.06f, -0.15f}, 0);
   object.SetScale(0);
   element.SetTouchable(false);
 

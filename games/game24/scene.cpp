@@ -11,10 +11,10 @@ namespace {
 
 constexpr std::string_view kMakerRig = "game24/maker";
 constexpr Vec2 kMaker{-3.5f, -1.85f};
-constexpr Vec2 kToy{1.5f, -1.5f};
-constexpr Vec2 kToolbox{0, -3.8f};
+constexpr Vec2 kToy{1.5f, -1.4f};
+constexpr Vec2 kToolbox{0, -3.83f};
 constexpr std::array<Vec2, 4> kTrays{
-    {{-4.7f, -3.75f}, {-1.57f, -3.75f}, {1.57f, -3.75f}, {4.7f, -3.75f}}};
+    {{-4.7f, -3.72f}, {-1.57f, -3.72f}, {1.57f, -3.72f}, {4.7f, -3.72f}}};
 
 // The part "wheels" of the toy "car" is the picture car-wheels, and the toy's animation "wheels".
 struct Part {

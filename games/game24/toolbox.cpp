@@ -10,9 +10,9 @@ namespace Korrelo::Lumeta {
 namespace {
 
 constexpr int kBoxOrder = Order::kShelf;
-constexpr float kHollowScale = 1.07f;
+constexpr float kHollowScale = 1.05f;
 // The wall of a hollow is in the shade of the foam above and to the left of it.
-constexpr Vec2 kWallOffset{-0.05f, 0.06f};
+constexpr Vec2 kWallOffset{-0.04f, 0.05f};
 constexpr float kFadesPerSecond = 3;
 
 }  // namespace

@@ -25,7 +25,7 @@ class Hollows : public Component {
   bool _isShown = false;
 };
 
-// The open toolbox on the bench, centred on `position`. Its foam is 12.6 units wide and 2 high.
+// The open toolbox on the bench, centred on `position`. Its foam is 12.6 units wide and 2.2 high.
 SceneObject& AddToolbox(SceneObject& parent, Vec2 position);
 
 }  // namespace Korrelo::Lumeta
