@@ -110,6 +110,7 @@ Routine Game23Controller::ChangeIteration(float delay) {
   if (HasRoundsLeft() && !_cards.empty()) {
     Run(StartIteration(_delayStartGameIteration));
   } else {
+    RoundsOver.Raise();
     Run(_finalPopUpCanvas->FinishAfter(_delayBeforeFinish));
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "gameplay/drag_drop/drag_and_drop_base.h"
 #include "gameplay/ending/final_popup.h"
 #include "gameplay/hints/hint_manager.h"
@@ -37,6 +38,8 @@ class Game23Controller : public Component {
   Ref<SceneObject> _itemsDraggableParent;
   Ease _scaleEase = Ease::OutBack;
   Ref<FinalPopup> _finalPopUpCanvas;
+  // Once the last round's cards have gone, as the wait for the pop-up begins.
+  Event<> RoundsOver;
 
   const std::vector<Ref<SceneObject>>& GetSlots() const { return _slots; }
   const std::vector<Game23::Iteration>& GetIterations() const { return _iterations; }

@@ -1,4 +1,7 @@
+#include "app/widgets/vfx_manager.h"
+#include "engine/tween/tween.h"
 #include "gameplay/kit/drag_game_kit.h"
+#include "gameplay/kit/effects.h"
 #include "games/game23/game23.h"
 
 namespace Korrelo::Lumeta::Game23 {
@@ -30,6 +33,10 @@ constexpr Kind kKinds[] = {
 // On the washing line, which sags.
 constexpr Vec2 kSheets[] = {{-3.15f, 2.95f}, {-0.45f, 2.75f}, {2.25f, 2.75f}, {4.95f, 2.95f}};
 
+constexpr float kBunnyScale = 0.7f;
+// Where the bunny dances when the game is over.
+constexpr Vec2 kBunnyOnTheBlanket{0.9f, -4.3f};
+
 struct Place {
   Vec2 position;
   float rotation;
@@ -45,7 +52,7 @@ Card& AddCard(SceneObject& items, const Kind& kind) {
   auto& element =
       AddItem(items, std::string(kind.picture) + "-card", {.finalScale = 1.1f, .hasShadow = false});
   SceneObject& object = element.Object();
-  AddPicture(object, "game23/card-shadow", {0.05f, -0.09f}, 0);
+  AddPicture(object, "game23/card-shadow", {0.06f, -0.15f}, 0);
   object.SetScale(0);
   element.SetTouchable(false);
 
@@ -71,10 +78,25 @@ void AddSheets(SceneObject& root, Game23Controller& game, CardObjectives& object
   objectives._finalScale = 0.8f;
 }
 
-void AddBeach(SceneObject& root) {
-  AddSpectator(root, Friend::Rabbit, {-5.85f, -3.3f}, 0.7f);
+// The last four cards come back onto the line, and the bunny hops onto the blanket for joy.
+void HangUpTheLastCards(const Game23Controller& game, SceneObject& bunny) {
+  constexpr float kGrowth = 0.35f;
+  constexpr float kHop = 0.6f;
+  const Game23::Iteration& last = game.GetIterations().at(game.GetIterationCount() - 1);
+  for (const auto& card : last.GetDraggableElements()) {
+    card->Scale(card->finalScaleValue, kGrowth, Ease::OutBack);
+    VFXManager::Instance->Emit(kStarsEffect, card->Object().Position());
+  }
+  bunny.Run(Tween::Jump(bunny, kBunnyOnTheBlanket, 1.2f, 2, kHop));
+  bunny.Run(Tween::Scale(bunny, kBunnyScale * 1.3f, kHop));
+  Celebrate();
+}
+
+SceneObject& AddBeach(SceneObject& root) {
+  SceneObject& bunny = AddSpectator(root, Friend::Rabbit, {-5.85f, -3.3f}, kBunnyScale).Object();
   AddAnimatedProp(root, "game23/boat", {-6.05f, 1.25f}, "horn");
   AddAnimatedProp(root, "game23/crab", {-5.9f, -4.95f}, "claws");
+  return bunny;
 }
 
 }  // namespace
@@ -82,7 +104,7 @@ void AddBeach(SceneObject& root) {
 // Four pictures hang on a line at the seaside; their cards lie among others on a blanket.
 void BuildScene(Scene& scene) {
   const DragGameKit kit = AddDragGameKit(scene, {.backdrop = "game23/beach"});
-  AddBeach(kit.root);
+  SceneObject& bunny = AddBeach(kit.root);
 
   auto& game = kit.root.Add<Game23Controller>();
   auto& objectives = kit.root.Add<CardObjectives>();
@@ -108,6 +130,9 @@ void BuildScene(Scene& scene) {
   game._itemsDraggableParent = kit.items;
   game._finalPopUpCanvas = kit.popup;
   game._iterations.resize(kRounds);
+  // Long enough for the bunny's leap.
+  game._delayBeforeFinish = 1.2f;
+  game.RoundsOver.Subscribe(game, [&game, &bunny] { HangUpTheLastCards(game, bunny); });
 
   AddSheets(kit.root, game, objectives);
   for (const Kind& kind : kKinds) game._cards.push_back(AddCard(kit.items, kind));

@@ -2,19 +2,19 @@
 
 #include "app/shuffle/shuffle.h"
 #include "app/sound/sfx_controller.h"
-#include "app/widgets/vfx_manager.h"
 #include "gameplay/kit/drag_game_kit.h"
-#include "gameplay/kit/effects.h"
 #include "games/game24/tap_toy.h"
+#include "games/game24/toolbox.h"
 
 namespace Korrelo::Lumeta::Game24 {
 namespace {
 
 constexpr std::string_view kMakerRig = "game24/maker";
 constexpr Vec2 kMaker{-3.5f, -1.85f};
-constexpr Vec2 kToy{1.5f, -1.75f};
+constexpr Vec2 kToy{1.5f, -1.4f};
+constexpr Vec2 kToolbox{0, -3.83f};
 constexpr std::array<Vec2, 4> kTrays{
-    {{-4.8f, -3.7f}, {-1.6f, -3.7f}, {1.6f, -3.7f}, {4.8f, -3.7f}}};
+    {{-4.7f, -3.72f}, {-1.57f, -3.72f}, {1.57f, -3.72f}, {4.7f, -3.72f}}};
 
 // The part "wheels" of the toy "car" is the picture car-wheels, and the toy's animation "wheels".
 struct Part {
@@ -50,8 +50,10 @@ std::vector<Toy> Toys() {
 
 void AddWorkshop(SceneObject& root) {
   AddAnimatedProp(root, "game24/clock", {5.85f, 3.3f}, "cuckoo");
-  AddProp<JumpingObject>(root, "game24/toolbox", {-6.1f, -0.7f}, "rattle");
-  AddProp<SqueezeObject>(root, "game24/oil-can", {5.95f, -0.5f}, "squeak");
+  AddProp<SqueezeObject>(root, "game24/oil-can", {-6.1f, -0.75f}, "squeak");
+  AddPicture(root, "game24/stand", kToy, Order::kFurniture);
+  AddToolbox(root, kToolbox);
+  AddSpectator(root, Friend::Bear, {5.75f, -1.75f}, 0.52f);
 }
 
 AudioController& AddSounds(SceneObject& root) {
@@ -104,7 +106,8 @@ Skeleton& AddToy(SceneObject& root, const std::string& name) {
   auto& toy = root.AddChild(name, kToy).Add<Skeleton>("game24/" + name, Order::kPlace);
   toy.cued.Subscribe(toy, [&toy](const Cue& cue) {
     if (cue.name == "sound") SFXController::PlaySFX(cue.text);
-    if (cue.name == "stars") VFXManager::Instance->Emit(kStarsEffect, toy.BonePosition(cue.text));
+    // The friend who watches cheers each part that settles in.
+    if (cue.name == "stars") Applaud(toy.BonePosition(cue.text));
   });
   return toy;
 }
@@ -116,7 +119,6 @@ SceneObject& AddPart(Game24Controller& game, Skeleton& toy, const Part& part, co
   SceneObject& object = picture.Object();
   object.SetActive(false);
   object.Add<BoxCollider>().touchMargin = kItemTouchMargin;
-  AddGroundShadow(object, 0, [] { return true; });
 
   auto& tap = object.Add<TapToy>();
   tap._game24Controller = game;
@@ -134,13 +136,19 @@ BaseSkeletonGame& AddStage(Game24Controller& game, const Toy& toy) {
   stage._iterationSkeleton = skeleton;
   stage.finalAnimationClip = {rig, toy.finalAnimation};
 
+  auto& hollows = game.Object().AddChild(toy.name + "-hollows").Add<Hollows>();
+  hollows.game = game;
+  hollows.stage = stage;
+
   auto trays = kTrays;
   ListExtension::Shuffle(trays);
   std::vector<Ref<SceneObject>> pictures;
   for (const Part& part : toy.parts) {
     const Sprite sprite(rig + "-" + part.name);
+    const Vec2 tray = trays[pictures.size()];
     stage._iteration._iterations.push_back({sprite, {rig, part.name}});
-    pictures.push_back(AddPart(game, skeleton, part, sprite, trays[pictures.size()]));
+    pictures.push_back(AddPart(game, skeleton, part, sprite, tray));
+    hollows.Add(sprite, tray);
   }
 
   game._skeletonAnimations.push_back(skeleton);

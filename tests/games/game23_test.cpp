@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/skeleton/skeleton.h"
 #include "tests/support/app_test.h"
 
 namespace Korrelo::Lumeta {
@@ -9,6 +10,7 @@ namespace {
 
 using testing::Contains;
 using testing::SizeIs;
+using testing::UnorderedElementsAreArray;
 
 class Game23Cards : public AppTest {
  protected:
@@ -62,6 +64,7 @@ class Game23Cards : public AppTest {
 
 TEST_F(Game23Cards, ThreeRoundsAskForEveryCardOnceAndAnEarlierOneIsThenWrong) {
   std::set<std::string> asked;
+  Names last;
   int returned = 0;
   for (int round = 0; round < 3; ++round) {
     WaitForDeal();
@@ -79,15 +82,27 @@ TEST_F(Game23Cards, ThreeRoundsAskForEveryCardOnceAndAnEarlierOneIsThenWrong) {
       ++returned;
       break;
     }
+    last.clear();
     for (int i = 0; i < 4; ++i) {
       EXPECT_EQ(The<CardObjectives>()._objectives[i]->GetSprite().Name() + "-card", Wanted(i));
       asked.insert(Wanted(i));
+      last.push_back(Wanted(i));
     }
     Fill(4);
   }
   EXPECT_THAT(asked, SizeIs(12));
   EXPECT_GT(returned, 0);
+
+  // The game ends on the full line, with the bunny leaping for joy before the pop-up.
+  AdvanceUntil([] { return ObjectNamed("Rabbit").Require<Skeleton>().CurrentName() == "final"; },
+               3s);
+  EXPECT_FALSE(Logged("GAME FINISHED"));
   AdvanceUntil([this] { return Logged("GAME FINISHED"); }, 3s);
+  EXPECT_THAT(Showing(), UnorderedElementsAreArray(last));
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_THAT(PositionOf(last[i]), IsNear(PositionOf(Slot(i))));
+    EXPECT_GT(ObjectNamed(last[i]).Scale().x, 1);
+  }
 }
 
 TEST_F(Game23Cards, ASpareCardInOneHandLeavesWithTheRoundThatTheOtherHandEnds) {
@@ -95,6 +110,7 @@ TEST_F(Game23Cards, ASpareCardInOneHandLeavesWithTheRoundThatTheOtherHandEnds) {
     WaitForDeal();
     ExpectAFreshDeal();
     Fill(3);
+    const Names wanted = {Wanted(0), Wanted(1), Wanted(2), Wanted(3)};
     const std::string spare = Spare().front();
     Press(spare);
     MoveTo(Slot(0));
@@ -109,7 +125,8 @@ TEST_F(Game23Cards, ASpareCardInOneHandLeavesWithTheRoundThatTheOtherHandEnds) {
     EXPECT_GT(PositionOf(spare).x, 10);
     Release();
     Advance(0.5s);
-    EXPECT_THAT(Showing(), SizeIs(0));
+    // The last round's cards come back onto the line as the game ends.
+    EXPECT_THAT(Showing(), UnorderedElementsAreArray(round < 2 ? Names{} : wanted));
   }
   AdvanceUntil([this] { return Logged("GAME FINISHED"); }, 3s);
 }

@@ -92,6 +92,22 @@ TEST_F(ToyWorkshop, AWrongTapJustBeforeTheRightOneLeavesTapsClosedWhileKorreloBu
   }
 }
 
+TEST_F(ToyWorkshop, AUsedPartLeavesItsHollowInTheToolboxUntilTheNextToyBringsItsOwn) {
+  const Skeleton& toy = *Stage()._iterationSkeleton;
+  const std::string first = AwaitWish();
+  Tap(first);
+  Advance(1s);
+  EXPECT_FALSE(IsActive(first));
+  EXPECT_EQ(Seen(first + "-hollow").alpha, 1);
+
+  for (int parts = 1; parts < 4; ++parts) Tap(AwaitWish());
+  AdvanceUntil([&] { return !toy.Object().IsActive(); }, 12s);
+  const std::string next = AwaitWish();
+  EXPECT_EQ(Seen(first + "-hollow").alpha, 0);
+  EXPECT_EQ(Seen(next + "-hollow").alpha, 1);
+  EXPECT_EQ(Seen(next).alpha, 1);
+}
+
 TEST_F(ToyWorkshop, EachToyShowsItsTrickAndLeavesBeforeThePopUpOpens) {
   std::set<std::string> tricks;
   for (int toys = 0; toys < 3; ++toys) {
