@@ -62,11 +62,13 @@ void AddAnimal(const Game22Controller& game, const Round& round, int index,
   iteration._animalSkeletonManagers.emplace_back(animal);
 }
 
-// The height of a piece that lies turned, at its scale on the plate.
+// How high a piece stands on its plate. One that is turned lies on its side, which is narrower
+// than its picture: the leaves of a carrot do not reach down to the plate.
 float HeightOf(const Sprite& piece, float turn) {
+  constexpr float kSide = 0.4f;
   const Vec2 size = piece.Size() * kPieceScale;
   const float radians = ToRadians(turn);
-  return size.x * std::abs(std::sin(radians)) + size.y * std::abs(std::cos(radians));
+  return size.y * std::abs(std::cos(radians)) + kSide * size.x * std::abs(std::sin(radians));
 }
 
 CommonDraggableElement& AddPlate(const Game22Controller& game, const Round& round, int count) {
