@@ -24,6 +24,7 @@ struct Guests {
   std::array<Friend, 3> kinds;
   std::string rig;
   std::string food;
+  // Every group of the sitting answers a tap with it. The tap is a hop, which any friend makes.
   std::string voice;
   std::string munching;
 };
@@ -37,7 +38,7 @@ const Guests kSittings[] = {
     {{Friend::Cat, Friend::Bear, Friend::Cat},
      "game30/cat",
      "game30/fish",
-     "game30/sounds/mew",
+     "game30/sounds/hop",
      "game30/sounds/nibble"},
 };
 
