@@ -1,3 +1,6 @@
+#include <cmath>
+
+#include "gameplay/drag_drop/child_items_layer_manager.h"
 #include "gameplay/kit/drag_game_kit.h"
 #include "games/game22/custom_draggable_element.h"
 #include "games/game22/game22.h"
@@ -9,11 +12,13 @@ struct Round {
   Friend who;
   const char* food;
   const char* voice;
+  // Degrees, counter-clockwise: how a piece lies on its plate.
+  float turn = 0;
 };
 
 constexpr Round kRounds[] = {{Friend::Squirrel, "game22/acorn", "game22/sounds/squirrel"},
                              {Friend::Bear, "game22/honey", "game22/sounds/bear"},
-                             {Friend::Rabbit, "props/carrot", "sounds/giggle"},
+                             {Friend::Rabbit, "props/carrot", "sounds/giggle", 58},
                              {Friend::Cat, "game22/fish", "sounds/meow"}};
 
 constexpr std::string_view kGuestRig = "game22/guest";
@@ -22,6 +27,11 @@ constexpr int kMostAnimals = std::size(kBibs);
 constexpr float kGround = -1.55f;
 // Of each animal, from between its feet.
 constexpr Vec2 kMouth{0, 2.2f};
+constexpr float kPieceScale = 0.82f;
+// Where the pieces stand on a plate, from its middle, and how far apart.
+constexpr float kPlateFloor = -0.4f;
+constexpr float kPieceSpacing = 1.2f;
+constexpr float kPlateSpacing = 0.45f;
 
 // The middle of the i-th of `count` things in a row, one unit apart.
 float InRow(int i, int count) { return static_cast<float>(2 * i + 1 - count) / 2; }
@@ -52,23 +62,45 @@ void AddAnimal(const Game22Controller& game, const Round& round, int index,
   iteration._animalSkeletonManagers.emplace_back(animal);
 }
 
-CommonDraggableElement& AddPlate(const Game22Controller& game, const Sprite& piece, int count) {
-  auto& plate = AddItem(game._customHorizontalShelf->Object(), "game22/plate",
-                        {.position = {0, 0}, .hasShadow = false});
+// How high a piece stands on its plate. One that is turned lies on its side, which is narrower
+// than its picture: the leaves of a carrot do not reach down to the plate.
+float HeightOf(const Sprite& piece, float turn) {
+  constexpr float kSide = 0.4f;
+  const Vec2 size = piece.Size() * kPieceScale;
+  const float radians = ToRadians(turn);
+  return size.y * std::abs(std::cos(radians)) + kSide * size.x * std::abs(std::sin(radians));
+}
+
+CommonDraggableElement& AddPlate(const Game22Controller& game, const Round& round, int count) {
+  const Sprite piece(round.food);
+  // It vanishes as it is handed over, and would take its food along.
+  auto& plate =
+      AddItem(game._customHorizontalShelf->Object(), "game22/plate-" + std::to_string(count),
+              {.position = {0, 0}, .finalScale = 0, .hasShadow = false});
   SceneObject& object = plate.Object();
   object.SetName(piece.Name() + "-" + std::to_string(count));
   object.SetActive(false);
   // Whatever happens to a plate, it stays behind its own food.
-  plate.draggingSortingLayer = Game22DragAndDrop::kReturningFood - 1;
+  plate.draggingSortingLayer = Game22DragAndDrop::kReturningFood - 2;
   plate.wrongSortingLayer = plate.movingByScriptSortingLayer = plate.draggingSortingLayer - 1;
 
   auto& food = object.Add<CustomDraggableElement>();
   food._draggableElementID = count;
   food._customSoundManager = game._customSoundManager;
+  // Each piece casts a soft shadow on the plate, which lies between the two.
+  auto& shadows = object.Add<ChildItemsLayerManager>();
+  const float height = HeightOf(piece, round.turn);
   for (int i = 0; i < count; ++i) {
-    const Vec2 place(1.2f * InRow(i, count), 0.14f);
-    food._draggableElementChildren.emplace_back(
-        AddPicture(object, piece, place, Game22DragAndDrop::kRestingFood, 0.82f));
+    const float x = kPieceSpacing * InRow(i, count);
+    SpriteRenderer& shadow = AddPicture(object, "props/shadow", {x, kPlateFloor}, 0);
+    shadow.Object().SetScale({0.6f, 0.8f});
+    shadows._childRenderers.emplace_back(shadow);
+    shadows.itemLayerDifference.push_back(1);
+
+    SpriteRenderer& morsel = AddPicture(object, piece, {x, kPlateFloor + height / 2},
+                                        Game22DragAndDrop::kRestingFood, kPieceScale);
+    morsel.Object().SetRotation(round.turn);
+    food._draggableElementChildren.emplace_back(morsel);
   }
   return plate;
 }
@@ -80,8 +112,7 @@ CustomHorizontalShelf& AddTable(SceneObject& items) {
   shelf._shelf = AddPicture(table, "game22/table", {0, 0}, Order::kShelf);
   shelf._inScreenPos = -4;
   shelf._outOfScreenPos = kOutOfSight;
-  shelf._paddingLeft = 0.55f;
-  shelf._spacing = 0.3f;
+  shelf._spacing = kPlateSpacing;
   shelf._shuffleObjects = true;
   shelf._paddingTop = 0.1f;
   return shelf;
@@ -100,8 +131,9 @@ CustomSoundManager& AddSounds(SceneObject& root) {
 void AddGlade(SceneObject& root) {
   AddAnimatedProp(root, "game22/lantern", {-2.2f, 5.15f}, "twinkle");
   AddAnimatedProp(root, "game22/chimes", {2.2f, 5.15f}, "chime");
-  AddProp<SqueezeObject>(root, "game22/toadstools", {-8.5f, -2.1f}, "boing");
-  AddProp<JumpingObject>(root, "game22/basket", {8.5f, -2}, "rustle");
+  // At the feet of the two trees, where a screen wider than 4:3 shows them whole.
+  AddProp<SqueezeObject>(root, "game22/toadstools", {-7.92f, -2.1f}, "boing");
+  AddProp<JumpingObject>(root, "game22/basket", {7.92f, -2}, "rustle");
 }
 
 }  // namespace
@@ -115,12 +147,20 @@ void BuildScene(Scene& scene) {
   auto& dragAndDrop = kit.AddDragAndDrop<Game22DragAndDrop>();
   dragAndDrop._game22Controller = game;
   dragAndDrop._settings.installationCheck = InstallationCheck::OnTouchRelease;
-  // A bounce of the plate would jog the food that is flying off it.
+  // A plate grows a little when it is picked up, and shrinks away as soon as it is handed over,
+  // without a bounce.
+  dragAndDrop._settings.touch.scaleToFinalValue = false;
+  dragAndDrop._settings.putInPlace.scaleWhenFinalPositionReached = false;
   dragAndDrop._settings.putInPlace.scaling.useIntermediateScale = false;
   // Anywhere on an animal, from its feet to its ears.
   dragAndDrop._settings.onMouseReleaseFactor = 2.9f;
-  // The plate has done its work once the food is off it.
-  dragAndDrop.CorrectDrop.Subscribe(game, [](auto& plate, auto&) { plate.Fade(0, 0.3f); });
+  // The food leaves the plate as it is handed over, and flies on while the plate shrinks away.
+  dragAndDrop.CorrectDrop.Subscribe(game, [&game](auto& plate, auto&) {
+    for (const auto& piece :
+         plate.Object().template Require<CustomDraggableElement>().DraggableElementChildren()) {
+      piece->Object().SetParent(game.Object());
+    }
+  });
 
   game._dragAndDropController = dragAndDrop;
   game._hintManager = kit.hints;
@@ -128,6 +168,7 @@ void BuildScene(Scene& scene) {
   game._customSoundManager = AddSounds(kit.root);
   game._customHorizontalShelf = AddTable(kit.items);
   game._topPosition = kit.root.AddChild("Top", {0, 2.6f});
+  game._topPosition->SetScale(0);
   game._singlePosition = {{0, kGround}};
   game._twoPositions = {{-2.5f, kGround}, {2.5f, kGround}};
 
@@ -135,9 +176,16 @@ void BuildScene(Scene& scene) {
     auto& iteration = game._iterations.emplace_back();
     for (int i = 0; i < kMostAnimals; ++i) {
       AddAnimal(game, round, i, iteration);
-      iteration._draggableElements.emplace_back(AddPlate(game, round.food, i + 1));
+      iteration._draggableElements.emplace_back(AddPlate(game, round, i + 1));
     }
   }
+  // Every round has a plate of each size, so this puts every row in the middle of the cloth.
+  float row = kPlateSpacing * (kMostAnimals - 1);
+  for (const auto& plate : game._iterations.front()._draggableElements) {
+    row += plate->Object().Require<SpriteRenderer>().GetSprite().Size().x;
+  }
+  game._customHorizontalShelf->_paddingLeft =
+      (game._customHorizontalShelf->_shelf->GetSprite().Size().x - row) / 2;
 }
 
 }  // namespace Korrelo::Lumeta::Game22

@@ -5,8 +5,11 @@
 namespace Korrelo::Lumeta::Game30 {
 namespace {
 
-// Where the groups of one, two and three stand.
+// Where the groups of one, two and three stand, each on its rug.
 constexpr Vec2 kBlankets[] = {{-5.65f, -1.15f}, {-1.75f, -1.15f}, {4, -1.15f}};
+// A bowl is served on the front of its rug, at its feet.
+constexpr Vec2 kServing{0, -0.7f};
+constexpr float kServingScale = 0.75f;
 constexpr float kAnimalScale = 0.57f;
 constexpr float kAnimalSpacing = 1.68f;
 constexpr float kAnimalHeight = 3.2f;
@@ -17,17 +20,26 @@ constexpr float kShadowY = kBowlY - 1.1f;
 constexpr float kFloatingHeight = 1;
 
 struct Guests {
-  Friend who;
+  // Those of each group, by its number: a family to each rug.
+  std::array<Friend, 3> kinds;
   std::string rig;
   std::string food;
+  // Every group of the sitting answers a tap with it. The tap is a hop, which any friend makes.
   std::string voice;
   std::string munching;
 };
 
 const Guests kSittings[] = {
-    {Friend::Rabbit, "game30/rabbit", "game30/carrots", "game30/sounds/hop",
+    {{Friend::Bear, Friend::Squirrel, Friend::Rabbit},
+     "game30/rabbit",
+     "game30/carrots",
+     "game30/sounds/hop",
      "game30/sounds/crunch"},
-    {Friend::Cat, "game30/cat", "game30/fish", "game30/sounds/mew", "game30/sounds/nibble"},
+    {{Friend::Cat, Friend::Bear, Friend::Cat},
+     "game30/cat",
+     "game30/fish",
+     "game30/sounds/hop",
+     "game30/sounds/nibble"},
 };
 
 void AddFarm(SceneObject& root) {
@@ -39,8 +51,9 @@ void AddFarm(SceneObject& root) {
 
 // The animals have no size until their sitting begins.
 Game30SkeletonGroup AddGroup(SceneObject& root, const Guests& guests, int count, Vec2 position) {
+  const Friend who = guests.kinds.at(count - 1);
   SceneObject& object =
-      root.AddChild(std::string(SkinOf(guests.who)) + "s-" + std::to_string(count), position);
+      root.AddChild(std::string(SkinOf(who)) + "s-" + std::to_string(count), position);
   object.Add<BoxCollider>(Vec2(kAnimalSpacing * count + 0.4f, kAnimalHeight),
                           Vec2(0, kAnimalHeight / 2));
 
@@ -51,15 +64,15 @@ Game30SkeletonGroup AddGroup(SceneObject& root, const Guests& guests, int count,
   for (int i = 0; i < count; ++i) {
     const Vec2 place((i - (count - 1) / 2.0f) * kAnimalSpacing, 0);
     // Each one's tail lies behind its neighbour.
-    group._skeletons.push_back(
-        AddFriend(object, guests.who, place, 0, Order::kFriend + i, guests.rig));
+    group._skeletons.push_back(AddFriend(object, who, place, 0, Order::kFriend + i, guests.rig));
     group.initScaleValue.push_back(kAnimalScale);
   }
   return group;
 }
 
 Game30IterationObject AddSitting(const DragGameKit& kit, Game30Controller& game,
-                                 const Guests& guests) {
+                                 const Guests& guests,
+                                 const std::vector<Ref<SceneObject>>& servings) {
   Game30IterationObject sitting{._tapSound = AudioClip(guests.voice)};
   SceneObject& bowls = kit.items.AddChild("Bowls", {0, kBowlY - kFloatingHeight});
   std::array columns{-2.6f, 1.2f, 5.0f};
@@ -83,7 +96,8 @@ Game30IterationObject AddSitting(const DragGameKit& kit, Game30Controller& game,
     sitting.initItemsScale.emplace_back(1, 1);
     sitting.skeletonGroups.push_back(AddGroup(kit.root, guests, k + 1, kBlankets[k]));
   }
-  PairWithSlots(sitting.items, game._game30DragAndDrop->slots);
+  PairWithSlots(sitting.items, game._game30DragAndDrop->slots, FinalPose::Own);
+  for (int k = 0; k < std::ssize(kBlankets); ++k) sitting.items[k]->finalTransform = servings[k];
   return sitting;
 }
 
@@ -106,12 +120,17 @@ void BuildScene(Scene& scene) {
   game._finalPopUp = kit.popup;
   game._animalDisapppearSound = AudioClip("game30/sounds/poof");
 
+  std::vector<Ref<SceneObject>> servings;
   for (const Vec2& blanket : kBlankets) {
-    const std::string name = "slot-" + std::to_string(dragAndDrop.slots.size() + 1);
-    dragAndDrop.slots.push_back(kit.root.AddChild(name, blanket + Vec2(0, 1.7f)));
+    const std::string count = std::to_string(dragAndDrop.slots.size() + 1);
+    AddPicture(kit.root, "game30/mat-" + count, blanket, Order::kFurniture);
+    dragAndDrop.slots.push_back(kit.root.AddChild("slot-" + count, blanket + Vec2(0, 1.7f)));
+    SceneObject& serving = kit.root.AddChild("serving-" + count, blanket + kServing);
+    serving.SetScale(kServingScale);
+    servings.emplace_back(serving);
   }
   for (std::size_t i = 0; i < std::size(kSittings); ++i) {
-    game.game30IterationObjects[i] = AddSitting(kit, game, kSittings[i]);
+    game.game30IterationObjects[i] = AddSitting(kit, game, kSittings[i], servings);
   }
 }
 
