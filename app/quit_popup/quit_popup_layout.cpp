@@ -1,6 +1,7 @@
 #include "app/palette/palette.h"
 #include "app/quit_popup/quit_game_popup.h"
 #include "app/ui_kit/sound_player.h"
+#include "engine/localization/reading_direction.h"
 #include "engine/scene/template.h"
 #include "engine/ui/build.h"
 
@@ -20,10 +21,11 @@ Image& AddBlackout(Canvas& canvas) {
   return blackout;
 }
 
-// The buttons hang over the card's lower edge.
+// The buttons hang over the card's lower edge. Yes is the last, in the order of reading.
 Button& AddAnswer(UiRect& card, std::string name, Sprite sprite, float x) {
   Button& button =
-      AddButton(card, std::move(name), sprite, Place::At(Anchor::kBottom, {x, 10}, {220, 0}));
+      AddButton(card, std::move(name), sprite,
+                Localization::ForReading(Place::At(Anchor::kBottom, {x, 10}, {220, 0})));
   button.Object().Add<SoundPlayer>();
   return button;
 }

@@ -1,5 +1,6 @@
 #include "gameplay/props/neutral_objects.h"
 
+#include "app/sound/sfx_controller.h"
 #include "gameplay/props/prop_motions.h"
 
 namespace Korrelo::Lumeta {
@@ -19,6 +20,7 @@ void NeutralObject::StartClickBehaviour() {
   if (!_clickBehaviour) ValidateSettings();
   _isBehaviourActive = true;
   PropMotions::PlaySound(sfxOnClickName);
+  if (clickClip) SFXController::PlaySFX(clickClip);
   _clickBehaviour->Play(*target);
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/audio_clip.h"
 #include "gameplay/props/click_behaviours.h"
 
 namespace Korrelo::Lumeta {
@@ -15,6 +16,8 @@ class NeutralObject : public Component {
   Ref<SceneObject> target;
   // A named sound effect; blank for none.
   std::string sfxOnClickName;
+  // Played as it is, for a scene without a table of named effects, such as the menu.
+  AudioClip clickClip;
 
   bool IsBehaviourActive() const { return _isBehaviourActive; }
   // Unless it is playing already.

@@ -41,9 +41,9 @@ void MenuGamesScript::OnPointerUp(const PointerEvent& event) {
   if (wasPressed && !wasDragged && !event.cancelled) OnItemClicked();
 }
 
-bool MenuGamesScript::IsPointerOverUI(const PointerEvent& event) {
+bool MenuGamesScript::IsPointerOverUI(Vec2 screenPoint) {
   const EventSystem* system = EventSystem::Current();
-  return system && std::ranges::any_of(system->RaycastAll(event.position), [](const Hit& hit) {
+  return system && std::ranges::any_of(system->RaycastAll(screenPoint), [](const Hit& hit) {
            return dynamic_cast<CanvasRaycaster*>(hit.raycaster.Get()) != nullptr;
          });
 }

@@ -39,7 +39,9 @@ class MenuGamesScript : public Component,
   void OnPointerDown(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
-  static bool IsPointerOverUI(const PointerEvent& event);
+  static bool IsPointerOverUI(const PointerEvent& event) { return IsPointerOverUI(event.position); }
+  // Pixels from the bottom left.
+  static bool IsPointerOverUI(Vec2 screenPoint);
   void OnItemClicked();
   Routine StartGameWithDelay();
   void StartGame();

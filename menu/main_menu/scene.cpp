@@ -17,13 +17,14 @@
 #include "menu/main_menu/main_menu_controller.h"
 #include "menu/main_menu/menu_games_script.h"
 #include "menu/main_menu/small_components.h"
+#include "menu/main_menu/start_screen_props.h"
 #include "menu/main_menu/tappable_characters.h"
 #include "parents/shelf_badge/shelf_canvas_controller.h"
 
 namespace Korrelo::Lumeta {
 namespace {
 
-enum Order { kBackdrop, kScenery, kFriend, kIcon };
+enum Order { kBackdrop, kProp, kScenery, kFriend, kIcon };
 
 constexpr float kHalfView = Camera::kDefaultSize;
 constexpr float kStartScreenHeight = Landscape::kHeight - kHalfView;
@@ -159,6 +160,7 @@ void BuildMainMenuScene(Scene& scene) {
 
   auto& later = root.Add<GradualBuilder>();
   AddScenery(scene, later);
+  AddStartScreenProps(scene, kProp);
   AddIcons(scene, later, menu);
   AddButtons(scene, menu);
   AddQuitGamePopup(scene);

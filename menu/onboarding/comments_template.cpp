@@ -1,4 +1,5 @@
 #include "app/palette/palette.h"
+#include "engine/localization/reading_direction.h"
 #include "menu/onboarding/page_parts.h"
 #include "menu/onboarding/page_templates.h"
 
@@ -6,6 +7,9 @@ namespace Korrelo::Lumeta {
 namespace {
 
 using namespace PageParts;
+using Localization::ForReading;
+using Localization::PointForReading;
+using Localization::ReadingStart;
 
 constexpr Color kWall = Color::Hex(0xFDEBD3);
 constexpr Color kWallStripe = Color::Hex(0xFAE1C3);
@@ -59,11 +63,12 @@ void AddBubble(UiRect& parent, const Comment& comment, const BubbleLayout& layou
                    {.size = 46, .minSize = 32, .color = Palette::kInk, .bold = true});
 }
 
-// One above the other, on shelves that come from the two sides in turn.
+// One above the other, on shelves that come from the two sides in turn, the first from the side
+// where reading starts.
 void AddCommentsDown(UiRect& area) {
   UiRect& list = AddRect(area, "Comments", Place::Stretch({.top = 330, .bottom = 330}));
   for (std::size_t i = 0; i < kComments.size(); ++i) {
-    const float side = i % 2 == 0 ? -1 : 1;
+    const float side = (i % 2 == 0 ? 1 : -1) * ReadingStart();
     const float height = 1 - (i + 0.5f) / kComments.size();
     UiRect& row = AddRect(list, "Comment", Place::At({0.5f, height}, {0, 0}, {1000, 300}));
     AddImage(row, "Shelf", "onboarding/shelf", Place::At(Anchor::kBottom, {side * 370, -6}));
@@ -80,11 +85,11 @@ void AddCommentsDown(UiRect& area) {
   }
 }
 
-// Side by side on the floor, each under its bubble.
+// Side by side on the floor, each under its bubble, in the order of reading.
 void AddCommentsAcross(UiRect& area) {
   for (std::size_t i = 0; i < kComments.size(); ++i) {
     const float x = (i - (kComments.size() - 1) / 2.0f) * 456;
-    UiRect& column = AddRect(area, "Comment", Place::At(Anchor::kBottom, {x, 240}));
+    UiRect& column = AddRect(area, "Comment", ForReading(Place::At(Anchor::kBottom, {x, 240})));
     AddCastMember(column, kComments[i].who, Anchor::kCenter, {0, 0}, 0.68f);
     AddBubble(column, kComments[i],
               {.bubble = Place::Against(Anchor::kBottom, {0, 385}, {424, 340}),
@@ -117,9 +122,12 @@ void BuildCommentsPage(SceneObject& page, PageShape shape) {
   const float y = (isUpright ? 90 : 50) + nextSize.y / 2;
   view._buttonNext =
       AddOnwardButton(area, "LetsPlay", "onboarding-play",
-                      Place::At(Anchor::kBottom, {isUpright ? 110 : 0, y}, nextSize));
-  view._buttonBack = AddButton(area, "PreviousPage", "ui/back",
-                               Place::At(Anchor::kBottomLeft, {135, y}, {0, nextSize.y}));
+                      ForReading(Place::At(Anchor::kBottom, {isUpright ? 110 : 0, y}, nextSize)));
+  // Back lies where reading starts, and points there.
+  view._buttonBack =
+      AddButton(area, "PreviousPage", "ui/back",
+                ForReading(Place::At(Anchor::kBottomLeft, {135, y}, {0, nextSize.y})));
+  PointForReading(view._buttonBack->Object());
 }
 
 }  // namespace

@@ -2,8 +2,12 @@
 
 #include "app/palette/palette.h"
 #include "app/safe_area/safe_area.h"
+#include "engine/localization/reading_direction.h"
 
 namespace Korrelo::Lumeta::PageParts {
+
+using Localization::ForReading;
+using Localization::PointForReading;
 
 void SetUpPage(SceneObject& page, PageView& view) {
   auto& rect = page.GetOrAdd<UiRect>();
@@ -40,9 +44,11 @@ Button& AddOnwardButton(UiParent parent, std::string name, std::string term,
   Button& button = AddButton(parent, std::move(name), Palette::kRedShade, place, radius);
   Image& face = AddPanel(button, "Face", Palette::kRed, Place::Stretch({.bottom = kThickness}));
   face.Rounded(radius);
-  AddLocalizedText(face, "Label", std::move(term), Place::Stretch({56, 150, 8, 8}),
+  AddLocalizedText(face, "Label", std::move(term), Place::Stretch(ForReading({56, 150, 8, 8})),
                    {.size = 68, .minSize = 40, .bold = true, .wrap = false});
-  AddImage(face, "Arrow", "onboarding/arrow", Place::At(Anchor::kRight, {-radius - 4, 0}));
+  Image& arrow = AddImage(face, "Arrow", "onboarding/arrow",
+                          ForReading(Place::At(Anchor::kRight, {-radius - 4, 0})));
+  PointForReading(arrow.Object());
   return button;
 }
 

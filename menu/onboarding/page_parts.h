@@ -20,7 +20,8 @@ UiSkeleton& AddRig(UiParent parent, std::string name, std::string_view rig, Vec2
 // The same for a friend, whose origin is between the feet.
 UiSkeleton& AddCastMember(UiParent parent, Friend who, Vec2 anchor, Vec2 at, float scale);
 
-// The big button that leads on. Its arrow is for those who cannot read its label.
+// The big button that leads on. Its arrow is for those who cannot read its label, and points the
+// way the language reads.
 Button& AddOnwardButton(UiParent parent, std::string name, std::string term,
                         const Placement& place);
 

@@ -2,6 +2,7 @@
 
 #include "app/palette/palette.h"
 #include "engine/localization/localized_text.h"
+#include "engine/localization/reading_direction.h"
 #include "engine/scene/scene.h"
 #include "engine/text/font.h"
 #include "parents/gate/button_controller.h"
@@ -20,18 +21,31 @@ constexpr float kKeyGap = 14;
 const TextLook kSumLook{
     .size = 106, .color = Palette::kInk, .bold = true, .wrap = false, .font = Fonts::kRounded};
 
+// The gate outlives a change of language, and is made before the first choice of one.
+void FollowReading(SceneObject& object) {
+  object.Add<Localization::ReadingPlace>(object.Require<UiRect>().GetPlacement());
+}
+
+// The bears lead into the heading, and the close button ends it, in the order of reading. The sum
+// below reads from the left in every language.
 void AddHeading(UiRect& panel, ParentalGateMath& gate) {
-  AddImage(panel, "GateBears", "gate/bears", Place::Against(Anchor::kTopLeft, {36, -30}));
-  AddLocalizedText(panel, "GateHeading", "gate-heading",
-                   Place::Against(Anchor::kTop, {88, -36}, {460, 84}),
-                   {.size = 60, .minSize = 36, .color = Palette::kBlueShade, .bold = true});
+  FollowReading(
+      AddImage(panel, "GateBears", "gate/bears", Place::Against(Anchor::kTopLeft, {36, -30}))
+          .Object());
+  FollowReading(
+      AddLocalizedText(panel, "GateHeading", "gate-heading",
+                       Place::Against(Anchor::kTop, {88, -36}, {460, 84}),
+                       {.size = 60, .minSize = 36, .color = Palette::kBlueShade, .bold = true})
+          .Object());
   gate._titleTerm = "gate-title";
   gate._fontTerm = "gate-font";
   gate._titleLocalize = AddLocalizedText(panel, "GateTitle", gate._titleTerm,
                                          Place::Against(Anchor::kTop, {88, -122}, {500, 106}),
                                          {.size = 40, .minSize = 28, .color = Palette::kInk});
+  FollowReading(gate._titleLocalize->Object());
   gate.closeButton =
       AddButton(panel, "GateClose", "ui/close", Place::At(Anchor::kTopRight, {-46, -46}, {124, 0}));
+  FollowReading(gate.closeButton->Object());
 }
 
 Text& AddAnswerSlot(Image& strip, const std::string& name, float x) {

@@ -1,6 +1,7 @@
 #include "services/alerts/alert_view.h"
 
 #include "app/palette/palette.h"
+#include "engine/localization/localization.h"
 
 namespace Korrelo::Lumeta {
 namespace {
@@ -37,6 +38,8 @@ AlertView AlertView::Build(UiParent parent) {
   view.messageText = AddText(card, "AlertMessage", "", {}, {.size = 42, .color = Palette::kInk});
 
   RowLayout& row = AddRow(card, "AlertButtons", {.spacing = 24, .expandWidth = true}, {});
+  // The positive answer is the last, in the order of reading.
+  row.mirrored = Localization::IsRightToLeft();
   view.neutralButton = AddAnswer(row, "AlertNeutral", Palette::kMist, Palette::kInk);
   view.negativeButton = AddAnswer(row, "AlertNegative", Palette::kMist, Palette::kInk);
   view.positiveButton = AddAnswer(row, "AlertPositive", Palette::kTealShade, kWhite);

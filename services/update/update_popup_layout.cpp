@@ -2,6 +2,7 @@
 
 #include "app/palette/palette.h"
 #include "app/ui_kit/sound_player.h"
+#include "engine/localization/localization.h"
 #include "engine/localization/localized_text.h"
 #include "engine/ui/build.h"
 #include "services/update/equal_widths.h"
@@ -57,6 +58,8 @@ void AddAnswers(UiRect& card, UpdateAppPopupView& view) {
   RowLayout& row = AddRow(card, "UpdateAnswers", {.spacing = 40, .align = Anchor::kCenter},
                           Place::BottomBar(kButtonHeight, 60));
   row.controlChildWidth = false;
+  // Update now is the last, in the order of reading.
+  row.mirrored = Localization::IsRightToLeft();
   auto& widths = row.Object().Add<RectMaxSizeSetter>();
 
   constexpr AnswerColors kQuiet{Palette::kCreamShade, Color::Hex(0xE2C08C), Palette::kBrown};

@@ -1,10 +1,14 @@
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "app/quit_popup/quit_game_popup.h"
 #include "engine/device/prefs.h"
+#include "engine/device/screen.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton.h"
+#include "gameplay/props/neutral_objects.h"
 #include "launcher/game_table.h"
 #include "menu/main_menu/main_menu_controller.h"
 #include "parents/gate/parental_gate_math.h"
@@ -233,6 +237,102 @@ TEST_F(MainMenu, KorreloAnswersATapOnceAndIdlesAgain) {
   Advance(1500ms);
   EXPECT_EQ(korrelo.CurrentName(), "idle");
 }
+
+// The middle of a prop's picture, moved onto the screen; nothing when none of it is there.
+std::optional<Pixel> OnScreenPart(const SceneObject& prop) {
+  const Rect box = *Sight(prop).box;
+  const float width = Screen::Size().x;
+  if (box.max.x <= 0 || box.min.x >= width) return std::nullopt;
+  return Pixel{std::clamp(box.Center().x, 2.0f, width - 2), box.Center().y};
+}
+
+TEST_F(MainMenu, TheSunTheHouseTheTreesAndTheBalloonAnswerATapWithASoundAndAMotion) {
+  OpenStartScreen({2400, 1080});
+  const auto props = FindAll<NeutralObject>();
+  ASSERT_EQ(props.size(), 8u);
+  int tapped = 0;
+  for (const Ref<NeutralObject>& prop : props) {
+    SceneObject& object = prop->Object();
+    const auto spot = OnScreenPart(object);
+    if (!spot) continue;
+    SCOPED_TRACE(object.Name());
+    const Rect atRest = *Sight(object).box;
+    const Vec2 place = object.Position();
+    const Vec2 size = object.Scale();
+    ForgetSounds();
+    Tap(*spot);
+    Advance(150ms);
+    const std::string& clip = prop->clickClip.Name();
+    EXPECT_THAT(SoundsPlayed(), testing::ElementsAre(clip.substr(clip.rfind('/') + 1)));
+    EXPECT_NE(*Sight(object).box, atRest);
+    Advance(2s);
+    EXPECT_THAT(object.Position(), IsNear(place));
+    EXPECT_THAT(object.Scale(), IsNear(size));
+    ++tapped;
+  }
+  // A tree stands beyond an edge of so long a screen.
+  EXPECT_EQ(tapped, 7);
+}
+
+TEST_F(MainMenu, APropDoesNotAnswerThroughAPopUp) {
+  OpenStartScreen({2400, 1080});
+  const Pixel house = *OnScreenPart(ObjectNamed("house"));
+  PressBack();
+  Advance(1s);
+  ForgetSounds();
+  Tap(house);
+  Step();
+  EXPECT_THAT(SoundsPlayed(), Not(Contains("knock")));
+  Tap("QuitDecline");
+  Advance(1s);
+  Tap(house);
+  EXPECT_THAT(SoundsPlayed(), Contains("knock"));
+}
+
+struct Reading {
+  const char* locale;
+  bool isRightToLeft;
+};
+
+class MainMenuReading : public MainMenu, public testing::WithParamInterface<Reading> {
+ protected:
+  // Whether `first` comes before `second` in the order of reading.
+  bool Precedes(std::string_view first, std::string_view second) const {
+    const float ahead = Seen(second).position.x - Seen(first).position.x;
+    return GetParam().isRightToLeft ? ahead < 0 : ahead > 0;
+  }
+};
+
+// Yes is the last answer, the close button ends the gate's heading, and the sum reads from the left
+// in every language.
+TEST_P(MainMenuReading, ThePopUpsReadInTheDirectionOfTheLanguage) {
+  Launch({.scene = "MainMenu", .locale = GetParam().locale});
+  Advance(1s);
+  PressBack();
+  Advance(1s);
+  EXPECT_TRUE(Precedes("QuitDecline", "QuitAccept"));
+  Tap("QuitDecline");
+  Advance(1s);
+
+  Tap("ForParentsButton");
+  Advance(1s);
+  EXPECT_TRUE(Precedes("GateBears", "GateClose"));
+  EXPECT_TRUE(Precedes("GateBears", "GateHeading"));
+  EXPECT_LT(Seen("GateLeftUnits").position.x, Seen("GateEquals").position.x);
+  EXPECT_LT(Seen("GateEquals").position.x, Seen("GateAnswerTens").position.x);
+  EXPECT_LT(Seen("1").position.x, Seen("5").position.x);
+  Tap("GateClose");
+  Advance(1s);
+
+  Alert("Title", "Message").SetNegativeButton("No").SetPositiveButton("Yes").Show();
+  Step();
+  EXPECT_TRUE(Precedes("AlertNegative", "AlertPositive"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MainMenuReading,
+                         testing::Values(Reading{"he", true}, Reading{"ar", true},
+                                         Reading{"en", false}),
+                         [](const auto& info) { return std::string(info.param.locale); });
 
 class MainMenuShapes : public MainMenu, public testing::WithParamInterface<IVec2> {};
 

@@ -188,6 +188,55 @@ INSTANTIATE_TEST_SUITE_P(Devices, OnboardingOn,
                                          Device{"LongPhone", {2400, 1080}, 420, false}),
                          [](const auto& info) { return info.param.name; });
 
+struct Reading {
+  const char* name;
+  Device device;
+  const char* locale;
+  bool isRightToLeft;
+};
+
+class OnboardingReading : public OnboardingTest, public testing::WithParamInterface<Reading> {
+ protected:
+  float ScreenX(std::string_view name) const { return Seen(name).position.x; }
+  // Which way a picture drawn pointing right points now.
+  float Pointing(std::string_view name) const { return ObjectNamed(name).Scale().x; }
+};
+
+// The first comment stands where reading starts, the arrows point the way it goes, and back lies
+// where it starts and points there.
+TEST_P(OnboardingReading, ThePagesFollowTheDirectionOfTheLanguage) {
+  const auto& [name, device, locale, isRightToLeft] = GetParam();
+  Launch({.scene = "Onboarding", .screen = device.screen, .dpi = device.dpi, .locale = locale});
+  WaitForTheFirstPage();
+  const float onward = isRightToLeft ? -1 : 1;
+  EXPECT_EQ(Pointing("GetStarted/Arrow"), onward);
+  EXPECT_GT((ScreenX("GetStarted/Arrow") - ScreenX("GetStarted")) * onward, 0);
+
+  GoToTheLastPage();
+  const float middle = Screen::Width() / 2.0f;
+  // The bear says the first comment, and the cat the second.
+  EXPECT_GT((middle - ScreenX("CommentsPage/bear")) * onward, 0);
+  EXPECT_GT((ScreenX("CommentsPage/cat") - ScreenX("CommentsPage/bear")) * onward, 0);
+  EXPECT_EQ(Pointing("LetsPlay/Arrow"), onward);
+  EXPECT_GT((ScreenX("LetsPlay/Arrow") - ScreenX("LetsPlay")) * onward, 0);
+  EXPECT_EQ(Pointing("PreviousPage"), onward);
+  EXPECT_GT((middle - ScreenX("PreviousPage")) * onward, 0);
+  const Rect back = *Seen("PreviousPage").box;
+  EXPECT_GT(back.min.y, Screen::Height() * 0.8f);
+  EXPECT_LT((isRightToLeft ? Screen::Width() - back.max.x : back.min.x), Screen::Width() * 0.1f);
+
+  Tap("PreviousPage");
+  Advance(400ms);
+  EXPECT_TRUE(IsSeen("WelcomeHeader"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, OnboardingReading,
+                         testing::Values(Reading{"HebrewTablet", kTablet, "he", true},
+                                         Reading{"ArabicPhone", kPhone, "ar", true},
+                                         Reading{"EnglishTablet", kTablet, "en", false},
+                                         Reading{"EnglishPhone", kPhone, "en", false}),
+                         [](const auto& info) { return info.param.name; });
+
 using TwoStateButtonTest = UiTest;
 
 TEST_F(TwoStateButtonTest, OnlyAClickInTheEnabledStateLeadsOn) {

@@ -66,6 +66,14 @@ class VersionCheck : public AppTest {
   LumetaServer server;
 };
 
+TEST_F(VersionCheck, UpdateNowIsTheLastAnswerInTheOrderOfReading) {
+  server.Serve(kPath, Versions("1", "2"));
+  Launch({.locale = "he", .server = server.Url()});
+  AdvanceUntil([this] { return IsActive("UpdateCard"); });
+  Advance(700ms);
+  EXPECT_LT(Seen("UpdateNow").position.x, Seen("UpdateLater").position.x);
+}
+
 TEST_F(VersionCheck, ACurrentBuildGoesStraightOn) {
   Start();
   AdvanceUntilScene("Onboarding");
