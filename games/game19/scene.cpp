@@ -30,9 +30,8 @@ constexpr int kCanvasOrder = 30;
 constexpr int kCounterFrontOrder = kCanvasOrder + 1;
 constexpr int kBowlFrontOrder = kCanvasOrder + 2;
 
-// The tiles are as wide as their pictures, all 240 across, with this much between them.
+// Between the tiles, which are as wide as their pictures.
 constexpr float kTileSpacing = 20;
-constexpr float kTileStep = (240 + kTileSpacing) / kPixelsPerUnit;
 // The counter's front edge, where the bowls stand.
 constexpr float kCounterEdge = -3.75f;
 
@@ -153,7 +152,7 @@ SceneObject& AddBurger(SceneObject& root, Game19Controller& game) {
 }
 
 BubbleViewImage& AddBubble(Canvas& canvas) {
-  // It grows out of the tip of its tail, which points at the chef's cheek.
+  // It grows out of the tip of its tail, which points down at the chef.
   Placement place = Place::Centered({-520, 140});
   place.pivot = {0.03f, 0.02f};
   Image& bubble = AddImage(canvas, "Bubble", "game19/bubble", place);
@@ -226,9 +225,11 @@ ShelfController& AddShelf(Canvas& canvas, Game19Controller& game) {
   return shelf;
 }
 
-// A bowl under each tile, and the counter's front, which the tiles rise from behind.
+// A bowl under each tile, and the counter's front, which the tiles rise from behind. Every
+// picture on offer is as wide as the flour's.
 void AddBowls(SceneObject& root) {
-  for (const float x : {-kTileStep, 0.0f, kTileStep}) {
+  const float step = Sprite(kPizzaRecipe[0].sprite).Size().x + kTileSpacing / kPixelsPerUnit;
+  for (const float x : {-step, 0.0f, step}) {
     AddPicture(root, "game19/bowl-back", {x, kCounterEdge}, Order::kPlace);
     AddPicture(root, "game19/bowl-front", {x, kCounterEdge}, kBowlFrontOrder);
   }
