@@ -256,14 +256,18 @@ void AddKitchen(SceneObject& root, Game19Controller& game) {
   AddBowls(root);
 }
 
-// The board shows the dish that is being made, until the dish covers it.
+// The board shows the dish that is being made, until it is done.
 void ShowTheGoal(Game19Controller& game, SceneObject& pizza, SceneObject& burger) {
-  for (SceneObject* goal : {&pizza, &burger}) goal->SetActive(false);
-  game.StepBegan.Subscribe(game, [&game, &pizza, &burger] {
+  const auto show = [&pizza, &burger](bool showsPizza, bool showsBurger) {
+    pizza.SetActive(showsPizza);
+    burger.SetActive(showsBurger);
+  };
+  show(false, false);
+  game.StepBegan.Subscribe(game, [&game, show] {
     const bool isPizza = game.CurrentDish() == CookingType::Pizza;
-    pizza.SetActive(isPizza);
-    burger.SetActive(!isPizza);
+    show(isPizza, !isPizza);
   });
+  game.DishFinished.Subscribe(game, [show] { show(false, false); });
 }
 
 }  // namespace

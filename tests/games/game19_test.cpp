@@ -77,9 +77,9 @@ TEST_F(Game19, ABurgerOffersOneBunAtATimeAndThenMakesWayForThePizza) {
   EXPECT_THAT(PositionOf("Burger"), IsNear(Vec2(20, 0)));
   EXPECT_EQ(Game().GetIteration(), 1);
   EXPECT_EQ(Seen("Wish").sprite, "flour");
-  // The board shows the pizza now; the burger took its own outline away.
+  // The board shows the pizza now, and no longer the burger that is done.
   EXPECT_TRUE(IsActive("pizza-goal-outline"));
-  EXPECT_GT(PositionOf("burger-goal-outline").x, 10);
+  EXPECT_FALSE(IsActive("burger-goal-outline"));
 }
 
 TEST_F(Game19, TheThingsOnOfferStandInTheBowlsOnTheCounter) {
