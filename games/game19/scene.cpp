@@ -22,10 +22,18 @@ constexpr Step kBurgerRecipe[] = {{Bun, "game19/bun"},         {Lettuce, "game19
                                   {Ketchup, "game19/ketchup"}, {Bun, "game19/bun"}};
 
 // The middle of the board. The layers of a dish are drawn about this point.
-constexpr Vec2 kBoard{0, -0.7f};
+constexpr Vec2 kBoard{0, 0.45f};
 constexpr int kRollerOrder = 20;
 constexpr int kFlourOrder = 21;
 constexpr int kCanvasOrder = 30;
+// In front of the tiles, which rise out of the counter into the bowls and sink back.
+constexpr int kCounterFrontOrder = kCanvasOrder + 1;
+constexpr int kBowlFrontOrder = kCanvasOrder + 2;
+
+// Between the tiles, which are as wide as their pictures.
+constexpr float kTileSpacing = 20;
+// The counter's front edge, where the bowls stand.
+constexpr float kCounterEdge = -3.75f;
 
 Ingredients AddRecipe(SceneObject& root, const char* name, std::span<const Step> steps) {
   SceneObject& recipe = root.AddChild(name);
@@ -90,21 +98,22 @@ ParticlesController& AddFlourPuff(SceneObject& root) {
   return puff;
 }
 
-void AddPizza(SceneObject& root, Game19Controller& game) {
+// Returns the outline of the whole pizza.
+SceneObject& AddPizza(SceneObject& root, Game19Controller& game) {
   SceneObject& pizza = root.AddChild("Pizza");
   game._readyPizzaParent = pizza;
   game._pizzaIngredients = AddRecipe(root, "PizzaRecipe", kPizzaRecipe);
   game._particlesController = AddFlourPuff(root);
 
-  game._centeredPizzaShadow = AddLayer(pizza, "game19/dough-shadow-0", 0, {0, -0.5f});
+  game._centeredPizzaShadow = AddLayer(pizza, "game19/dough-shadow-0", 0, kBoard + Vec2(0, 0.2f));
   game._centeredImage = AddLayer(pizza, "game19/dough-0", 1);
   for (const std::string stage : {"1", "2", "3", "4"}) {
     game._pizzaDoughSpitesToChange.emplace_back("game19/dough-" + stage);
     game._pizzaShadowSpritesToChange.emplace_back("game19/dough-shadow-" + stage);
   }
   game._rollerPin = AddLayer(root, "game19/rolling-pin", kRollerOrder);
-  game._rollerUpPosition = 0.35f;
-  game._rollerDownPosition = -1.45f;
+  game._rollerUpPosition = kBoard.y + 1.05f;
+  game._rollerDownPosition = kBoard.y - 0.75f;
 
   game._cookedPizza = "game19/pizza-base";
   game._pizzaSauce = AddLayer(pizza, "game19/pizza-sauce", 2);
@@ -122,9 +131,11 @@ void AddPizza(SceneObject& root, Game19Controller& game) {
   game._salamiController =
       AddTopping(pizza, "game19/pizza-salami", 5,
                  {{0.55f, 0.76f}, {-1.4f, 0.46f}, {0, 0.1f}, {1.45f, -0.26f}, {-0.55f, -0.56f}});
+  return AddOutline(pizza, "game19/pizza-goal", kBoard);
 }
 
-void AddBurger(SceneObject& root, Game19Controller& game) {
+// Returns the outline of the whole burger.
+SceneObject& AddBurger(SceneObject& root, Game19Controller& game) {
   SceneObject& burger = root.AddChild("Burger");
   game._readyBurgerParent = burger;
   game._burgerIngredients = AddRecipe(root, "BurgerRecipe", kBurgerRecipe);
@@ -137,14 +148,15 @@ void AddBurger(SceneObject& root, Game19Controller& game) {
   game._cucumberController =
       AddTopping(burger, "game19/burger-cucumber", 4,
                  {{0, 0.74f}, {-1.18f, 0.5f}, {1.18f, 0.5f}, {-0.5f, 0.22f}, {0.55f, 0.22f}});
+  return AddOutline(burger, "game19/burger-goal", kBoard);
 }
 
 BubbleViewImage& AddBubble(Canvas& canvas) {
-  // It grows out of the tip of its tail, which points at the chef's cheek.
-  Placement place = Place::Centered({-262, 282});
-  place.pivot = {0.02f, 0.29f};
+  // It grows out of the tip of its tail, which points down at the chef.
+  Placement place = Place::Centered({-520, 140});
+  place.pivot = {0.03f, 0.02f};
   Image& bubble = AddImage(canvas, "Bubble", "game19/bubble", place);
-  Image& wish = AddImage(bubble, "Wish", "game19/flour", Place::Centered({32, 4}));
+  Image& wish = AddImage(bubble, "Wish", "game19/flour", Place::Centered({7, 24}));
   for (Image* image : {&bubble, &wish}) {
     image->raycastTarget = false;
     image->Object().SetScale(0);
@@ -154,6 +166,8 @@ BubbleViewImage& AddBubble(Canvas& canvas) {
   view._bubble = bubble;
   view._innerBubbleItem = wish;
   view._bubbleAppear = AudioClip("game19/sounds/bubble");
+  // Small enough to keep off the dish.
+  view._bubbleObjectFinalScale = Vec2(0.85f);
   return view;
 }
 
@@ -193,20 +207,14 @@ void AddTile(RowLayout& row, ShelfController& shelf) {
 
 ShelfController& AddShelf(Canvas& canvas, Game19Controller& game) {
   // The row is 1080 wide and hangs from the middle of the screen's lower edge, which is what the
-  // tiles reckon with when they fly. The things stand on the tray's floor, behind its front rim.
-  RowLayout& row = AddRow(canvas, "Shelf", {.spacing = 100, .align = Anchor::kTop},
+  // tiles reckon with when they fly. Out of the screen it hides behind the counter's front.
+  RowLayout& row = AddRow(canvas, "Shelf", {.spacing = kTileSpacing, .align = Anchor::kTop},
                           {Anchor::kBottom, Anchor::kBottom, Anchor::kTop, {0, 0}, {1080, 260}});
-  const auto addTrayPart = [&row](const char* name, const char* sprite) {
-    Image& part = AddImage(row, name, sprite, Place::Against(Anchor::kTop));
-    part.raycastTarget = false;
-    LayoutOf(part).ignoreLayout = true;
-  };
-  addTrayPart("Tray", "game19/tray");
 
-  // In the screen the tray stands on the front edge of the counter, clear of the wrists.
+  // In the screen each thing stands in a bowl on the counter, well clear of the wrists.
   auto& panel = row.Object().Add<CustomShelfDown>();
   panel.shelf = row.GetRect();
-  panel.inScreenPos = 290;
+  panel.inScreenPos = 415;
 
   auto& shelf = row.Object().Add<ShelfController>();
   shelf._game19Controller = game;
@@ -214,13 +222,27 @@ ShelfController& AddShelf(Canvas& canvas, Game19Controller& game) {
   shelf._hintManager = game._hintManager;
   shelf._customAudioController = AddSounds(game.Object());
   for (int i = 0; i < 3; ++i) AddTile(row, shelf);
-  addTrayPart("TrayFront", "game19/tray-front");
   return shelf;
 }
 
+// A bowl under each tile, and the counter's front, which the tiles rise from behind. Every
+// picture on offer is as wide as the flour's.
+void AddBowls(SceneObject& root) {
+  const float step = Sprite(kPizzaRecipe[0].sprite).Size().x + kTileSpacing / kPixelsPerUnit;
+  for (const float x : {-step, 0.0f, step}) {
+    AddPicture(root, "game19/bowl-back", {x, kCounterEdge}, Order::kPlace);
+    AddPicture(root, "game19/bowl-front", {x, kCounterEdge}, kBowlFrontOrder);
+  }
+  AddPicture(root, "game19/counter-front", {0, kCounterEdge}, kCounterFrontOrder)
+      .SetMotion(Motion::None);
+}
+
 void AddKitchen(SceneObject& root, Game19Controller& game) {
-  Skeleton& chef =
-      AddSpectator(root, Friend::Korrelo, {-3.92f, 0.62f}, 0.84f, Order::kFriend, "game19/chef");
+  // Korrelo stands on a stool at the end of the counter.
+  constexpr Vec2 kStool{-5.5f, -5.05f};
+  AddPicture(root, "game19/stool", kStool, Order::kFriend - 1);
+  Skeleton& chef = AddSpectator(root, Friend::Korrelo, kStool + Vec2(0, 2.05f), 0.8f,
+                                Order::kFriend, "game19/chef");
   const auto act = [&chef](const char* animation) {
     chef.Play(animation);
     chef.Queue("idle", /*loop=*/true);
@@ -228,11 +250,24 @@ void AddKitchen(SceneObject& root, Game19Controller& game) {
   game.StepBegan.Subscribe(chef, [act] { act("cloud"); });
   game.DishFinished.Subscribe(chef, [act] { act("yum"); });
 
-  // The chef stands behind it.
-  AddPicture(root, "game19/worktop", {0, 0.7f}, Order::kShelf);
-  AddPicture(root, "game19/board", kBoard, Order::kPlace);
-  AddAnimatedProp(root, "game19/pot", {5.45f, -1.5f}, "boil", Order::kPlace, 0.85f);
-  AddAnimatedProp(root, "game19/timer", {-5.5f, -1.7f}, "ring", Order::kPlace);
+  AddPicture(root, "game19/board", kBoard, Order::kShelf, 0.85f);
+  AddAnimatedProp(root, "game19/pot", {5.3f, 1.1f}, "boil", Order::kPlace, 0.8f);
+  AddAnimatedProp(root, "game19/timer", {5.7f, -3.2f}, "ring", Order::kPlace);
+  AddBowls(root);
+}
+
+// The board shows the dish that is being made, until it is done.
+void ShowTheGoal(Game19Controller& game, SceneObject& pizza, SceneObject& burger) {
+  const auto show = [&pizza, &burger](bool showsPizza, bool showsBurger) {
+    pizza.SetActive(showsPizza);
+    burger.SetActive(showsBurger);
+  };
+  show(false, false);
+  game.StepBegan.Subscribe(game, [&game, show] {
+    const bool isPizza = game.CurrentDish() == CookingType::Pizza;
+    show(isPizza, !isPizza);
+  });
+  game.DishFinished.Subscribe(game, [show] { show(false, false); });
 }
 
 }  // namespace
@@ -246,8 +281,7 @@ void BuildScene(Scene& scene) {
   game._cookingTypes = {CookingType::Pizza, CookingType::Burger};
 
   AddKitchen(kit.root, game);
-  AddPizza(kit.root, game);
-  AddBurger(kit.root, game);
+  ShowTheGoal(game, AddPizza(kit.root, game), AddBurger(kit.root, game));
 
   Canvas& canvas = AddCanvas(scene, "Orders", {.order = kCanvasOrder, .mode = CanvasMode::Camera});
   game._bubbleViewImage = AddBubble(canvas);

@@ -8,6 +8,7 @@ namespace Korrelo::Lumeta {
 namespace {
 
 using testing::Contains;
+using testing::FloatNear;
 using testing::Not;
 
 class Game19 : public AppTest {
@@ -60,6 +61,9 @@ TEST_F(Game19, ThePizzaIsBuiltUpWithEachStepsOwnSound) {
 
 TEST_F(Game19, ABurgerOffersOneBunAtATimeAndThenMakesWayForThePizza) {
   StartWith(CookingType::Burger);
+  WaitForTiles();
+  EXPECT_TRUE(IsActive("burger-goal-outline"));
+  EXPECT_FALSE(IsActive("pizza-goal-outline"));
   for (int step = 1; step <= Game19Controller::kSteps; ++step) {
     WaitForTiles();
     std::set<IngredientType> offered;
@@ -73,6 +77,28 @@ TEST_F(Game19, ABurgerOffersOneBunAtATimeAndThenMakesWayForThePizza) {
   EXPECT_THAT(PositionOf("Burger"), IsNear(Vec2(20, 0)));
   EXPECT_EQ(Game().GetIteration(), 1);
   EXPECT_EQ(Seen("Wish").sprite, "flour");
+  // The board shows the pizza now, and no longer the burger that is done.
+  EXPECT_TRUE(IsActive("pizza-goal-outline"));
+  EXPECT_FALSE(IsActive("burger-goal-outline"));
+}
+
+TEST_F(Game19, TheThingsOnOfferStandInTheBowlsOnTheCounter) {
+  StartWith(CookingType::Pizza);
+  WaitForTiles();
+  std::vector<Vec2> bowls;
+  for (const auto& picture : FindAll<SpriteRenderer>()) {
+    if (picture->GetSprite().Name() == "bowl-front") bowls.push_back(picture->Object().Position());
+  }
+  ASSERT_EQ(bowls.size(), 3u);
+  for (const auto& tile : Game()._ingredientChoosers) {
+    const Vec2 at = tile->Object().Position();
+    SCOPED_TRACE(tile->_ingredientImage->GetSprite().Name());
+    const auto bowl =
+        std::ranges::find_if(bowls, [&](Vec2 bowl) { return std::abs(bowl.x - at.x) < 0.05f; });
+    ASSERT_NE(bowl, bowls.end());
+    // Sunk into it, but mostly above its rim.
+    EXPECT_THAT(at.y - bowl->y, FloatNear(1.4f, 0.3f));
+  }
 }
 
 TEST_F(Game19, TilesIgnoreTapsWhileTheShelfSlidesAndWhileTheyShake) {
