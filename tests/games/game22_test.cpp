@@ -125,17 +125,26 @@ TEST_F(Game22, TheHostKeepsClearOfThePlayAndTakesTheMiddleWhenTheLastGuestsHaveG
     EXPECT_FALSE(seen.Overlaps(mouth->Parent()->Require<Skeleton>().Bounds()));
   }
 
+  // He is puzzled by a plate that does not feed them all, and glad of one that does.
+  const Skeleton& looks = host.Require<Skeleton>();
+  Drag(Plate(1), Game().slots[0]);
+  Step(2);
+  EXPECT_EQ(looks.CurrentName(), "wrong");
+  Advance(2s);
+
   const std::size_t rounds = Game()._iterations.size();
   for (std::size_t round = 0; round < rounds; ++round) {
     EXPECT_THAT(host.Position(), IsNear(corner)) << round;
     AdvanceUntil([this] { return !Game().ChooseDraggableElement().empty(); });
     Advance(1500ms);
     Drag(*Game().ChooseDraggableElement().front(), Game().slots.back());
+    Step(2);
+    EXPECT_EQ(looks.CurrentName(), "right") << round;
     if (round + 1 < rounds) Advance(5s);
   }
   AdvanceUntil([this] { return IsActive("FinalPanel"); }, 10s);
   EXPECT_THAT(host.Position(), IsNear(Vec2(0, -1.55f)));
-  EXPECT_EQ(host.Require<Skeleton>().CurrentName(), "final");
+  EXPECT_EQ(looks.CurrentName(), "final");
 }
 
 }  // namespace
