@@ -139,6 +139,7 @@ Routine Game22Controller::DelayCheckIteration(float delay) {
 Routine Game22Controller::DelayScaleDown(float delay) {
   co_await Seconds(delay);
   ScaleActiveAnimals(/*isScaleDown=*/true);
+  GuestsLeaving.Raise();
 }
 
 Routine Game22Controller::DelayStartIteration(float delay) {

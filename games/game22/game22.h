@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "gameplay/drag_drop/drag_and_drop_base.h"
 #include "gameplay/ending/final_popup.h"
 #include "gameplay/hints/hint_manager.h"
@@ -45,6 +46,10 @@ class Game22Controller : public Component {
   Ref<FinalPopup> _finalPopUp;
   float _animalsScaleDuration = 0.4f;
   float _delayBeforeFinalCanvas = 0.2f;
+
+  // The animals have eaten and begin to shrink away.
+  Event<> GuestsLeaving;
+  bool IsLastIteration() const { return _iterationCount + 1 >= _iterations.size(); }
 
   // The plate that feeds them all, or nothing.
   DraggableElements ChooseDraggableElement() const;

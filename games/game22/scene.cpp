@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/tween/tween.h"
 #include "gameplay/drag_drop/child_items_layer_manager.h"
 #include "gameplay/kit/drag_game_kit.h"
 #include "games/game22/custom_draggable_element.h"
@@ -31,7 +32,7 @@ constexpr float kPieceScale = 0.82f;
 // Where the pieces stand on a plate, from its middle, and how far apart.
 constexpr float kPlateFloor = -0.4f;
 constexpr float kPieceSpacing = 1.2f;
-constexpr float kPlateSpacing = 0.45f;
+constexpr float kPlateSpacing = 0.35f;
 
 // The middle of the i-th of `count` things in a row, one unit apart.
 float InRow(int i, int count) { return static_cast<float>(2 * i + 1 - count) / 2; }
@@ -127,8 +128,25 @@ CustomSoundManager& AddSounds(SceneObject& root) {
   return sounds;
 }
 
+// The host waits at the end of the cloth, clear of the animals and the plates at every shape of
+// screen. When the last guests have gone, he hops into the middle of the clearing.
+void AddHost(Game22Controller& game, SceneObject& root) {
+  constexpr float kScale = 0.52f;
+  constexpr float kHop = 0.5f;
+  SceneObject& host =
+      AddSpectator(root, Friend::Korrelo, {5.7f, -4.95f}, kScale, Order::kShelf + 1).Object();
+  game.GuestsLeaving.Subscribe(host, [&game, &host] {
+    if (!game.IsLastIteration()) return;
+    host.Run(Tween::Jump(host, {0, kGround}, 1.2f, 2, kHop));
+    host.Run(Tween::Scale(host, kScale * 1.6f, kHop));
+    Celebrate();
+  });
+}
+
 // Nothing here is an animal or food: those are for counting.
 void AddGlade(SceneObject& root) {
+  // The host's blanket, under the feet of whoever stands in the middle.
+  AddPicture(root, "game22/rug", {0, kGround + 0.1f}, Order::kFurniture);
   AddAnimatedProp(root, "game22/lantern", {-2.2f, 5.15f}, "twinkle");
   AddAnimatedProp(root, "game22/chimes", {2.2f, 5.15f}, "chime");
   // At the feet of the two trees, where a screen wider than 4:3 shows them whole.
@@ -172,6 +190,8 @@ void BuildScene(Scene& scene) {
   game._singlePosition = {{0, kGround}};
   game._twoPositions = {{-2.5f, kGround}, {2.5f, kGround}};
 
+  AddHost(game, kit.root);
+
   for (const Round& round : kRounds) {
     auto& iteration = game._iterations.emplace_back();
     for (int i = 0; i < kMostAnimals; ++i) {
@@ -179,13 +199,15 @@ void BuildScene(Scene& scene) {
       iteration._draggableElements.emplace_back(AddPlate(game, round, i + 1));
     }
   }
-  // Every round has a plate of each size, so this puts every row in the middle of the cloth.
+  // Every round has a plate of each size, so this puts every row in the middle of the cloth, and a
+  // little to the left, clear of the host.
   float row = kPlateSpacing * (kMostAnimals - 1);
   for (const auto& plate : game._iterations.front()._draggableElements) {
     row += plate->Object().Require<SpriteRenderer>().GetSprite().Size().x;
   }
+  constexpr float kRoomForTheHost = 2.2f;
   game._customHorizontalShelf->_paddingLeft =
-      (game._customHorizontalShelf->_shelf->GetSprite().Size().x - row) / 2;
+      (game._customHorizontalShelf->_shelf->GetSprite().Size().x - row) / 2 - kRoomForTheHost / 2;
 }
 
 }  // namespace Korrelo::Lumeta::Game22

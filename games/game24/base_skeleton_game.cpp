@@ -111,6 +111,7 @@ void BaseSkeletonGame::FinalAnimation() {
 
 Routine BaseSkeletonGame::ScaleDownSkeleton(float delay) {
   co_await Seconds(delay);
+  Leaving.Raise();
   co_await Tween::Scale(_iterationSkeleton->Object(), 0, _baseSkeletonGameData.GetScaleDuration());
   _iterationSkeleton->Object().SetActive(false);
   _game24Controller->StartNextIteration();

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/event.h"
 #include "games/game24/bubble_view_sprite_renderer.h"
 #include "games/game24/character_animation.h"
 #include "games/game24/iteration.h"
@@ -38,6 +39,9 @@ class BaseSkeletonGame : public Component {
   Ref<Game24Controller> _game24Controller;
   Ref<Game24::AudioController> _audioController;
   BaseSkeletonGameData _baseSkeletonGameData;
+
+  // The toy is whole, has shown what it can do, and begins to shrink away.
+  Event<> Leaving;
 
   void StartGame() { Run(StartGameStage()); }
   Routine StartGameStage();

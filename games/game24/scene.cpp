@@ -2,6 +2,7 @@
 
 #include "app/shuffle/shuffle.h"
 #include "app/sound/sfx_controller.h"
+#include "engine/tween/tween.h"
 #include "gameplay/kit/drag_game_kit.h"
 #include "games/game24/tap_toy.h"
 #include "games/game24/toolbox.h"
@@ -10,11 +11,14 @@ namespace Korrelo::Lumeta::Game24 {
 namespace {
 
 constexpr std::string_view kMakerRig = "game24/maker";
-constexpr Vec2 kMaker{-3.5f, -1.85f};
-constexpr Vec2 kToy{1.5f, -1.4f};
-constexpr Vec2 kToolbox{0, -3.83f};
+constexpr Vec2 kMaker{-3.5f, -1.5f};
+constexpr Vec2 kToy{1.5f, -1.05f};
+constexpr Vec2 kBear{5.75f, -1.4f};
+constexpr float kBearScale = 0.52f;
+// Half a unit of bench shows below it, where a hand rests.
+constexpr Vec2 kToolbox{0, -3.38f};
 constexpr std::array<Vec2, 4> kTrays{
-    {{-4.7f, -3.72f}, {-1.57f, -3.72f}, {1.57f, -3.72f}, {4.7f, -3.72f}}};
+    {{-4.7f, -3.27f}, {-1.57f, -3.27f}, {1.57f, -3.27f}, {4.7f, -3.27f}}};
 
 // The part "wheels" of the toy "car" is the picture car-wheels, and the toy's animation "wheels".
 struct Part {
@@ -48,12 +52,25 @@ std::vector<Toy> Toys() {
   };
 }
 
-void AddWorkshop(SceneObject& root) {
+SceneObject& AddWorkshop(SceneObject& root) {
   AddAnimatedProp(root, "game24/clock", {5.85f, 3.3f}, "cuckoo");
   AddProp<SqueezeObject>(root, "game24/oil-can", {-6.1f, -0.75f}, "squeak");
   AddPicture(root, "game24/stand", kToy, Order::kFurniture);
   AddToolbox(root, kToolbox);
-  AddSpectator(root, Friend::Bear, {5.75f, -1.75f}, 0.52f);
+  return AddSpectator(root, Friend::Bear, kBear, kBearScale).Object();
+}
+
+// As the last toy shrinks away, the bear hops up onto the stand in its place and dances there.
+void TakeTheStandAtTheEnd(const Game24Controller& game, SceneObject& bear) {
+  constexpr float kHop = 0.5f;
+  for (const GameStage& stage : game._gameStages) {
+    stage.GetGameIteration().Leaving.Subscribe(bear, [&game, &bear] {
+      if (game.SkeletonGame() != &game._gameStages.back().GetGameIteration()) return;
+      bear.Run(Tween::Jump(bear, kToy, 1.4f, 2, kHop));
+      bear.Run(Tween::Scale(bear, kBearScale * 1.3f, kHop));
+      Celebrate();
+    });
+  }
 }
 
 AudioController& AddSounds(SceneObject& root) {
@@ -93,7 +110,7 @@ CharacterAnimation& AddMaker(SceneObject& root, AudioController& audio) {
 BubbleViewSpriteRenderer& AddBubble(SceneObject& root) {
   // It grows from the tip of its tail.
   SpriteRenderer& picture =
-      AddPicture(root, "game24/bubble", kMaker + Vec2(1.2f, 3.7f), Order::kFront + 1, 0);
+      AddPicture(root, "game24/bubble", kMaker + Vec2(1.2f, 3.55f), Order::kFront + 1, 0);
   auto& bubble = picture.Object().Add<BubbleViewSpriteRenderer>();
   bubble._bubble = picture;
   SceneObject& wish = picture.Object().AddChild("Wish", {1, 1.95f});
@@ -161,7 +178,7 @@ BaseSkeletonGame& AddStage(Game24Controller& game, const Toy& toy) {
 // Korrelo builds a car, a robot and a boat, each of the four parts that lie on the bench.
 void BuildScene(Scene& scene) {
   const DragGameKit kit = AddDragGameKit(scene, {.backdrop = "game24/workshop"});
-  AddWorkshop(kit.root);
+  SceneObject& bear = AddWorkshop(kit.root);
   AudioController& audio = AddSounds(kit.root);
   CharacterAnimation& maker = AddMaker(kit.root, audio);
   BubbleViewSpriteRenderer& bubble = AddBubble(kit.root);
@@ -180,6 +197,7 @@ void BuildScene(Scene& scene) {
     stage._characterAnimation = maker;
     stage._audioController = audio;
   }
+  TakeTheStandAtTheEnd(game, bear);
 }
 
 }  // namespace Korrelo::Lumeta::Game24

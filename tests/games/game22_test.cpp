@@ -109,5 +109,43 @@ TEST_F(Game22, TapsInterruptNeitherAReactionNorAMeal) {
   EXPECT_THAT(SoundsPlayed(), Contains(voice).Times(1));
 }
 
+TEST_F(Game22, TheHostKeepsClearOfThePlayAndTakesTheMiddleWhenTheLastGuestsHaveGone) {
+  StartWith(3);
+  SceneObject& host = ObjectNamed("Korrelo");
+  const Vec2 corner = host.Position();
+  const Rect seen = host.Require<Skeleton>().Bounds();
+  // Whole on the narrowest screen, which shows 14.4 by 10.8 units.
+  EXPECT_TRUE(Rect::Around({0, 0}, {14.4f, 10.8f}).Contains(seen.min));
+  EXPECT_TRUE(Rect::Around({0, 0}, {14.4f, 10.8f}).Contains(seen.max));
+  for (const auto& plate : Game()._iterations.front()._draggableElements) {
+    EXPECT_FALSE(seen.Overlaps(plate->Object().Require<SpriteRenderer>().Bounds()))
+        << plate->Object().Name();
+  }
+  for (const auto& mouth : Game().slots) {
+    EXPECT_FALSE(seen.Overlaps(mouth->Parent()->Require<Skeleton>().Bounds()));
+  }
+
+  // He is puzzled by a plate that does not feed them all, and glad of one that does.
+  const Skeleton& looks = host.Require<Skeleton>();
+  Drag(Plate(1), Game().slots[0]);
+  Step(2);
+  EXPECT_EQ(looks.CurrentName(), "wrong");
+  Advance(2s);
+
+  const std::size_t rounds = Game()._iterations.size();
+  for (std::size_t round = 0; round < rounds; ++round) {
+    EXPECT_THAT(host.Position(), IsNear(corner)) << round;
+    AdvanceUntil([this] { return !Game().ChooseDraggableElement().empty(); });
+    Advance(1500ms);
+    Drag(*Game().ChooseDraggableElement().front(), Game().slots.back());
+    Step(2);
+    EXPECT_EQ(looks.CurrentName(), "right") << round;
+    if (round + 1 < rounds) Advance(5s);
+  }
+  AdvanceUntil([this] { return IsActive("FinalPanel"); }, 10s);
+  EXPECT_THAT(host.Position(), IsNear(Vec2(0, -1.55f)));
+  EXPECT_EQ(looks.CurrentName(), "final");
+}
+
 }  // namespace
 }  // namespace Korrelo::Lumeta

@@ -108,9 +108,21 @@ TEST_F(ToyWorkshop, AUsedPartLeavesItsHollowInTheToolboxUntilTheNextToyBringsIts
   EXPECT_EQ(Seen(next).alpha, 1);
 }
 
+TEST_F(ToyWorkshop, ThePartsAndTheirToolboxLieClearOfTheBottomEdgeWhereHandsRest) {
+  // Half a unit above the bottom of the view, which is 10.8 units high on every screen.
+  constexpr float kLowest = -5.4f + 0.5f;
+  for (const auto& part : FindAll<TapToy>()) {
+    EXPECT_GE(part->Object().Require<SpriteRenderer>().Bounds().min.y, kLowest)
+        << part->Object().Name();
+  }
+  EXPECT_GE(ObjectNamed("tray").Require<SpriteRenderer>().Bounds().min.y, kLowest);
+}
+
 TEST_F(ToyWorkshop, EachToyShowsItsTrickAndLeavesBeforeThePopUpOpens) {
+  const Vec2 seat = PositionOf("Bear");
   std::set<std::string> tricks;
   for (int toys = 0; toys < 3; ++toys) {
+    EXPECT_THAT(PositionOf("Bear"), IsNear(seat));
     const Skeleton& toy = *Stage()._iterationSkeleton;
     for (int parts = 0; parts < 4; ++parts) Tap(AwaitWish());
     AdvanceUntil([this] { return Maker().CurrentName() == "fun"; }, 4s);
@@ -124,6 +136,9 @@ TEST_F(ToyWorkshop, EachToyShowsItsTrickAndLeavesBeforeThePopUpOpens) {
 
   Step(3);
   EXPECT_TRUE(IsActive("FinalPanel"));
+  // The bear has hopped up onto the empty stand and claps there.
+  EXPECT_THAT(PositionOf("Bear"), IsNear(PositionOf("boat")));
+  EXPECT_EQ(ObjectNamed("Bear").Require<Skeleton>().CurrentName(), "final");
   Advance(2s);
   EXPECT_EQ(Maker().CurrentName(), "fun");
 }
