@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
+#include <vector>
 
 #include "engine/render/bitmaps.h"
+#include "engine/render/png_rows.h"
 
 namespace Korrelo {
 namespace {
@@ -53,23 +56,23 @@ struct ErrorTextOfThread {
   ~ErrorTextOfThread() { SDL_TLSCleanup(); }
 };
 
-// A picture of this many pixels or more is decoded only while no other is.
+// A picture of this many pixels or more is decoded only while no other is: the decoder of JPEG
+// files holds it whole.
 constexpr std::int64_t kLargePixels = 2048 * 2048;
 
-// A JPEG's size is further in: it counts as large.
-bool IsLarge(std::string_view bytes) {
-  return !IsAcceptablePng(bytes) ||
-         std::int64_t{BigEndian(bytes, 16, 4)} * BigEndian(bytes, 20, 4) >= kLargePixels;
-}
-
 // In the decoder's own format.
-Decoded DecodeAsStored(std::string_view bytes) {
+Decoded DecodeWhole(std::string_view bytes) {
   thread_local const ErrorTextOfThread errorText;
   Decoded image(nullptr, SDL_FreeSurface);
   const bool isPng = IsAcceptablePng(bytes);
-  if (bytes.size() > Texture::kMaxFileBytes || !(isPng || IsAcceptableJpeg(bytes))) return image;
+  if (!(isPng || IsAcceptableJpeg(bytes))) return image;
   // Once, under the static's lock: the loaders would do it unguarded, and workers decode too.
   [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  static std::mutex largeOne;
+  std::unique_lock<std::mutex> turn(largeOne, std::defer_lock);
+  if (!isPng || std::int64_t{BigEndian(bytes, 16, 4)} * BigEndian(bytes, 20, 4) >= kLargePixels) {
+    turn.lock();
+  }
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   image.reset(isPng ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream));
   SDL_RWclose(stream);
@@ -83,48 +86,89 @@ IVec2 FittedSize(IVec2 size, IVec2 fit) {
   return {std::max(1, int(size.x * scale + 0.5)), std::max(1, int(size.y * scale + 0.5))};
 }
 
-// Each pixel of the result is the mean of the source pixels that it covers, weighed by their
-// opacity, so that clear pixels leave no dark fringe. Source rows are converted a band at a time.
-Bitmap Shrunk(SDL_Surface& image, IVec2 size) {
-  const int width = image.w;
-  std::vector<int> column(width);
-  for (int x = 0; x < width; ++x) column[x] = int(std::int64_t{x} * size.x / width);
-  Bitmap bitmap = Bitmaps::Blank(size);
-  std::vector<std::uint32_t> band;
-  std::vector<std::uint64_t> sums(std::size_t(size.x) * 4);
-  std::vector<std::uint32_t> counts(size.x);
-  for (int row = 0; row < size.y; ++row) {
-    const int top = int(std::int64_t{row} * image.h / size.y);
-    const int bottom = std::max(top + 1, int(std::int64_t{row + 1} * image.h / size.y));
-    band.resize(std::size_t(width) * (bottom - top));
-    SDL_ConvertPixels(
-        width, bottom - top, image.format->format,
-        static_cast<const std::uint8_t*>(image.pixels) + std::size_t(top) * image.pitch,
-        image.pitch, SDL_PIXELFORMAT_ARGB8888, band.data(), width * 4);
-    std::ranges::fill(sums, 0);
-    std::ranges::fill(counts, 0);
-    for (std::size_t at = 0; at < band.size(); ++at) {
-      const std::uint32_t pixel = band[at];
+// Takes a picture's rows from the top, and makes each of its own pixels the mean of those that it
+// covers, weighed by their opacity so that clear pixels leave no dark fringe. It premultiplies.
+class Shrinker {
+ public:
+  Shrinker(IVec2 from, IVec2 to)
+      : _from(from),
+        _bitmap(Bitmaps::Blank(to)),
+        _column(from.x),
+        _sums(std::size_t(to.x) * 4),
+        _counts(to.x) {
+    for (int x = 0; x < from.x; ++x) ++_counts[_column[x] = int(std::int64_t{x} * to.x / from.x)];
+  }
+
+  // Of ARGB8888 pixels that are not premultiplied.
+  void AddRow(const std::uint32_t* pixels) {
+    const int row = int(std::int64_t{_rowsTaken++} * _bitmap.size.y / _from.y);
+    if (row != _row) Flush();
+    _row = row;
+    for (int x = 0; x < _from.x; ++x) {
+      const std::uint32_t pixel = pixels[x];
       const std::uint32_t alpha = pixel >> 24;
-      std::uint64_t* sum = &sums[std::size_t(column[at % width]) * 4];
+      std::uint64_t* sum = &_sums[std::size_t(_column[x]) * 4];
       sum[0] += alpha;
       sum[1] += (pixel >> 16 & 0xFF) * alpha;
       sum[2] += (pixel >> 8 & 0xFF) * alpha;
       sum[3] += (pixel & 0xFF) * alpha;
-      ++counts[column[at % width]];
     }
-    for (int x = 0; x < size.x; ++x) {
-      const std::uint64_t* sum = &sums[std::size_t(x) * 4];
-      const std::uint64_t count = std::max<std::uint32_t>(counts[x], 1);
+    ++_rowsInBand;
+  }
+
+  Bitmap Take() {
+    Flush();
+    return std::move(_bitmap);
+  }
+
+ private:
+  void Flush() {
+    if (_rowsInBand == 0) return;
+    for (int x = 0; x < _bitmap.size.x; ++x) {
+      std::uint64_t* sum = &_sums[std::size_t(x) * 4];
+      const std::uint64_t count = std::uint64_t{_counts[x]} * _rowsInBand;
       const auto mean = [&](std::uint64_t total, std::uint64_t scale) {
         return std::uint32_t((total + count * scale / 2) / (count * scale));
       };
-      bitmap.pixels[std::size_t(row) * size.x + x] = mean(sum[0], 1) << 24 |
-                                                     mean(sum[1], 255) << 16 |
-                                                     mean(sum[2], 255) << 8 | mean(sum[3], 255);
+      _bitmap.pixels[std::size_t(_row) * _bitmap.size.x + x] =
+          mean(sum[0], 1) << 24 | mean(sum[1], 255) << 16 | mean(sum[2], 255) << 8 |
+          mean(sum[3], 255);
+      std::fill_n(sum, 4, 0);
     }
+    _rowsInBand = 0;
   }
-  return bitmap;
+
+  IVec2 _from;
+  Bitmap _bitmap;
+  std::vector<int> _column;  // Of the result, for each of the picture's.
+  std::vector<std::uint64_t> _sums;
+  std::vector<std::uint32_t> _counts;  // Of the picture's columns, for each of the result's.
+  int _rowsTaken = 0;
+  int _row = 0;
+  int _rowsInBand = 0;
+};
+
+// A PNG is read a row at a time; what that reader cannot take is decoded whole.
+std::optional<Bitmap> DecodeToFit(std::string_view bytes, IVec2 fit) {
+  std::optional<Shrinker> shrinker;
+  if (IsAcceptablePng(bytes) &&
+      PngRows::Read(
+          bytes, [&](IVec2 size) { shrinker.emplace(size, FittedSize(size, fit)); },
+          [&](const std::uint32_t* pixels) { shrinker->AddRow(pixels); })) {
+    return shrinker->Take();
+  }
+  const Decoded image = DecodeWhole(bytes);
+  if (!image) return std::nullopt;
+  shrinker.emplace(IVec2(image->w, image->h), FittedSize({image->w, image->h}, fit));
+  std::vector<std::uint32_t> row(image->w);
+  for (int y = 0; y < image->h; ++y) {
+    SDL_ConvertPixels(
+        image->w, 1, image->format->format,
+        static_cast<const std::uint8_t*>(image->pixels) + std::size_t(y) * image->pitch,
+        image->pitch, SDL_PIXELFORMAT_ARGB8888, row.data(), image->w * 4);
+    shrinker->AddRow(row.data());
+  }
+  return shrinker->Take();
 }
 
 }  // namespace
@@ -151,19 +195,9 @@ Texture Texture::Solid(IVec2 size, Color color) {
 }
 
 Texture Texture::Decode(std::string_view bytes, IVec2 fit) {
-  static std::mutex largeOne;
-  std::unique_lock<std::mutex> turn(largeOne, std::defer_lock);
-  if (IsLarge(bytes)) turn.lock();
-  Decoded image = DecodeAsStored(bytes);
-  if (!image) return {};
-  const IVec2 size = FittedSize({image->w, image->h}, fit);
-  if (size != IVec2{image->w, image->h}) return Texture(Shrunk(*image, size));
-  image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-  if (!image) return {};
-  Bitmap bitmap = Bitmaps::Blank(size);
-  SDL_PremultiplyAlpha(image->w, image->h, SDL_PIXELFORMAT_ARGB8888, image->pixels, image->pitch,
-                       SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), image->w * 4);
-  return Texture(std::move(bitmap));
+  if (bytes.size() > kMaxFileBytes) return {};
+  std::optional<Bitmap> bitmap = DecodeToFit(bytes, fit);
+  return bitmap ? Texture(std::move(*bitmap)) : Texture();
 }
 
 const std::string& Texture::Name() const {
