@@ -148,7 +148,7 @@ TEST_F(Bundles, ALongChecksumListIsMatchedByItsFirstEntryOfEachName) {
   const auto list = [](const std::string& gardenCrc) {
     nlohmann::json entries = nlohmann::json::array();
     for (int i = 0; i < 27'000; ++i)
-      entries.push_back({{"name", fmt::format("{}.bundle", i)}, {"crc", 0}});
+      entries.push_back({{"name", std::to_string(i) + ".bundle"}, {"crc", 0}});
     entries.push_back({{"name", "garden.bundle"}, {"crc", gardenCrc}});
     entries.push_back({{"name", "garden.bundle"}, {"crc", "1"}});
     entries.push_back({{"name", "lumeta.bundle"}, {"crc", "1"}});
