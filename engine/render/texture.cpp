@@ -3,9 +3,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <limits>
+#include <mutex>
+#include <optional>
+#include <vector>
 
 #include "engine/render/bitmaps.h"
+#include "engine/render/png_rows.h"
 
 namespace Korrelo {
 namespace {
@@ -53,20 +56,119 @@ struct ErrorTextOfThread {
   ~ErrorTextOfThread() { SDL_TLSCleanup(); }
 };
 
-Decoded DecodeToArgb(std::string_view bytes) {
+// A picture of this many pixels or more is decoded only while no other is: the decoder of JPEG
+// files holds it whole.
+constexpr std::int64_t kLargePixels = 2048 * 2048;
+
+// In the decoder's own format.
+Decoded DecodeWhole(std::string_view bytes) {
   thread_local const ErrorTextOfThread errorText;
   Decoded image(nullptr, SDL_FreeSurface);
   const bool isPng = IsAcceptablePng(bytes);
-  if (bytes.size() > std::numeric_limits<int>::max() || !(isPng || IsAcceptableJpeg(bytes))) {
-    return image;
-  }
+  if (!(isPng || IsAcceptableJpeg(bytes))) return image;
   // Once, under the static's lock: the loaders would do it unguarded, and workers decode too.
   [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  static std::mutex largeOne;
+  std::unique_lock<std::mutex> turn(largeOne, std::defer_lock);
+  if (!isPng || std::int64_t{BigEndian(bytes, 16, 4)} * BigEndian(bytes, 20, 4) >= kLargePixels) {
+    turn.lock();
+  }
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   image.reset(isPng ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream));
   SDL_RWclose(stream);
-  if (image) image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_ARGB8888, 0));
   return image;
+}
+
+// As large as fits in `fit`, keeping the shape; never larger than it is.
+IVec2 FittedSize(IVec2 size, IVec2 fit) {
+  if (fit.x <= 0 || fit.y <= 0 || (size.x <= fit.x && size.y <= fit.y)) return size;
+  const double scale = std::min(double(fit.x) / size.x, double(fit.y) / size.y);
+  return {std::max(1, int(size.x * scale + 0.5)), std::max(1, int(size.y * scale + 0.5))};
+}
+
+// Takes a picture's rows from the top, and makes each of its own pixels the mean of those that it
+// covers, weighed by their opacity so that clear pixels leave no dark fringe. It premultiplies.
+class Shrinker {
+ public:
+  Shrinker(IVec2 from, IVec2 to)
+      : _from(from),
+        _bitmap(Bitmaps::Blank(to)),
+        _column(from.x),
+        _sums(std::size_t(to.x) * 4),
+        _counts(to.x) {
+    for (int x = 0; x < from.x; ++x) ++_counts[_column[x] = int(std::int64_t{x} * to.x / from.x)];
+  }
+
+  // Of ARGB8888 pixels that are not premultiplied.
+  void AddRow(const std::uint32_t* pixels) {
+    const int row = int(std::int64_t{_rowsTaken++} * _bitmap.size.y / _from.y);
+    if (row != _row) Flush();
+    _row = row;
+    for (int x = 0; x < _from.x; ++x) {
+      const std::uint32_t pixel = pixels[x];
+      const std::uint32_t alpha = pixel >> 24;
+      std::uint64_t* sum = &_sums[std::size_t(_column[x]) * 4];
+      sum[0] += alpha;
+      sum[1] += (pixel >> 16 & 0xFF) * alpha;
+      sum[2] += (pixel >> 8 & 0xFF) * alpha;
+      sum[3] += (pixel & 0xFF) * alpha;
+    }
+    ++_rowsInBand;
+  }
+
+  Bitmap Take() {
+    Flush();
+    return std::move(_bitmap);
+  }
+
+ private:
+  void Flush() {
+    if (_rowsInBand == 0) return;
+    for (int x = 0; x < _bitmap.size.x; ++x) {
+      std::uint64_t* sum = &_sums[std::size_t(x) * 4];
+      const std::uint64_t count = std::uint64_t{_counts[x]} * _rowsInBand;
+      const auto mean = [&](std::uint64_t total, std::uint64_t scale) {
+        return std::uint32_t((total + count * scale / 2) / (count * scale));
+      };
+      _bitmap.pixels[std::size_t(_row) * _bitmap.size.x + x] =
+          mean(sum[0], 1) << 24 | mean(sum[1], 255) << 16 | mean(sum[2], 255) << 8 |
+          mean(sum[3], 255);
+      std::fill_n(sum, 4, 0);
+    }
+    _rowsInBand = 0;
+  }
+
+  IVec2 _from;
+  Bitmap _bitmap;
+  std::vector<int> _column;  // Of the result, for each of the picture's.
+  std::vector<std::uint64_t> _sums;
+  std::vector<std::uint32_t> _counts;  // Of the picture's columns, for each of the result's.
+  int _rowsTaken = 0;
+  int _row = 0;
+  int _rowsInBand = 0;
+};
+
+// A PNG is read a row at a time; what that reader cannot take is decoded whole.
+std::optional<Bitmap> DecodeToFit(std::string_view bytes, IVec2 fit) {
+  std::optional<Shrinker> shrinker;
+  if (IsAcceptablePng(bytes) &&
+      PngRows::Read(
+          bytes, [&](IVec2 size) { shrinker.emplace(size, FittedSize(size, fit)); },
+          [&](const std::uint32_t* pixels) { shrinker->AddRow(pixels); })) {
+    return shrinker->Take();
+  }
+  const Decoded image = DecodeWhole(bytes);
+  if (!image) return std::nullopt;
+  shrinker.emplace(IVec2(image->w, image->h), FittedSize({image->w, image->h}, fit));
+  std::vector<std::uint32_t> row(image->w);
+  for (int y = 0; y < image->h; ++y) {
+    SDL_ConvertPixels(
+        image->w, 1, image->format->format,
+        static_cast<const std::uint8_t*>(image->pixels) + std::size_t(y) * image->pitch,
+        image->pitch, SDL_PIXELFORMAT_ARGB8888, row.data(), image->w * 4);
+    shrinker->AddRow(row.data());
+  }
+  return shrinker->Take();
 }
 
 }  // namespace
@@ -92,13 +194,10 @@ Texture Texture::Solid(IVec2 size, Color color) {
   return Texture(std::move(bitmap));
 }
 
-Texture Texture::Decode(std::string_view bytes) {
-  const Decoded image = DecodeToArgb(bytes);
-  if (!image) return {};
-  Bitmap bitmap = Bitmaps::Blank({image->w, image->h});
-  SDL_PremultiplyAlpha(image->w, image->h, SDL_PIXELFORMAT_ARGB8888, image->pixels, image->pitch,
-                       SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), image->w * 4);
-  return Texture(std::move(bitmap));
+Texture Texture::Decode(std::string_view bytes, IVec2 fit) {
+  if (bytes.size() > kMaxFileBytes) return {};
+  std::optional<Bitmap> bitmap = DecodeToFit(bytes, fit);
+  return bitmap ? Texture(std::move(*bitmap)) : Texture();
 }
 
 const std::string& Texture::Name() const {

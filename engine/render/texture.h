@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,13 +14,18 @@ class Texture {
  public:
   // Larger pictures are refused before they are decoded.
   static constexpr int kMaxSide = 4096;
+  // Far above what a real picture of kMaxSide needs.
+  static constexpr std::size_t kMaxFileBytes = 8 << 20;
 
   // No texture: tests false.
   Texture() = default;
   explicit Texture(Bitmap bitmap);
   static Texture Solid(IVec2 size, Color color);
-  // From the bytes of a PNG or JPEG file; no texture when they are anything else.
-  static Texture Decode(std::string_view bytes);
+  // From the bytes of a PNG or JPEG file; no texture when they are anything else, or more than
+  // kMaxFileBytes. A picture larger than `fit` (in pixels, when given) is made as large as fits in
+  // it, keeping its shape. Large pictures are decoded one at a time, so that workers cannot hold
+  // several at full size together. For a worker.
+  static Texture Decode(std::string_view bytes, IVec2 fit = {});
 
   explicit operator bool() const { return _data != nullptr; }
   bool operator==(const Texture&) const = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,15 @@ class MenuAdjuster;
 class MenuItemAdjuster;
 class Preloader;
 class WebContentRequester;
+
+// Where the pages show the server's pictures, in units of their canvas. No picture is made larger
+// than its place can show.
+struct PicturePlaces {
+  Vec2 home;
+  Vec2 icon;
+  Vec2 gallery;
+  std::size_t shownPromos = 0;  // Later promos are not shown: their pictures are only stored.
+};
 
 // Runs the area for adults: its menu and pages, and (in content_update.cpp) what the pages show.
 // It needs a SoundPlayer beside it.
@@ -43,6 +53,7 @@ class ForParentsController : public Component {
   Ref<WebContentRequester> _webContentRequester;
   Ref<Preloader> _preloader;
   std::vector<std::shared_ptr<IParentalContent>> _pagesContent;
+  PicturePlaces _picturePlaces;
 
   virtual void OnBackButtonClick();
   void OnSystemBackButtonClick();
@@ -53,11 +64,12 @@ class ForParentsController : public Component {
   void CheckContentUpdate(const std::string& json);
   // Shows the copy that was last committed.
   void LoadExistContent();
-  void OnTextureDownloaded(const std::string& address, const Texture& texture);
   void HidePreloader();
 
  protected:
   void OnCreate() override;
+  // The pictures are made again at the next visit.
+  void OnDestroy() override;
 
  private:
   void RemovePlaceholders();
@@ -71,7 +83,8 @@ class ForParentsController : public Component {
   void ParseImageData();
   Routine LoadLocalImages();
   Routine LoadWebImages();
-  Task<> StoreImage(std::shared_ptr<ImageData> image);
+  Task<> FetchImage(std::string path);
+  Task<> StoreImage(std::shared_ptr<ImageData> image, std::shared_ptr<const std::string> bytes);
   Task<> Commit();
 
   Ref<MenuItemAdjuster> _activeItem;
@@ -85,7 +98,10 @@ class ForParentsController : public Component {
   ImageList _webImages;
   int _webImagesCount = 0;  // Of those, the ones not yet in.
   // Downloaded pictures whose files the committed copy may still need.
-  ImageList _replacements;
+  std::vector<std::pair<std::shared_ptr<ImageData>, std::shared_ptr<const std::string>>>
+      _replacements;
+  // What the folder must keep: the files of the content shown and of the committed copy.
+  std::set<std::string> _keptFiles;
   bool _hasMetaData = false;
   // The server has the pictures of the content that is shown.
   bool _canDownloadImages = false;

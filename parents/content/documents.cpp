@@ -10,7 +10,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Documents are read, and their texts set, within one frame; the pictures all stay in memory.
+// Documents are read, and their texts set, within one frame.
 constexpr std::size_t kLongestDocument = 256 * 1024;
 constexpr std::size_t kLongestText = 8 * 1024;
 constexpr std::size_t kMostPictures = 100;

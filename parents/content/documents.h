@@ -32,6 +32,9 @@ struct ImageData {
 
   std::string Md5Hash;
   std::string ImgPath;  // Below the metadata's Domain.
+  // The most pixels that its largest place on the screen can show. None for a picture that no
+  // page shows: it is stored, but not made.
+  IVec2 Fit;
   Korrelo::Texture Texture;
   Event<const Korrelo::Texture&> OnUpdate;
 };

@@ -17,6 +17,8 @@ namespace {
 
 constexpr AppSection kSection = AppSection::Parental;
 constexpr const char* kIndexKey = "for-parents-picture-files";
+// Room for a hundred large photographs.
+constexpr std::uintmax_t kFolderBytes = 64 << 20;
 
 // As the storage spells it.
 std::string StoredName(const std::string& path) {
@@ -67,24 +69,36 @@ bool PictureCache::HasFile(const ImageData& image) const {
   return Disk().Exists(AppStorage::GetPath(kSection, FileName(image), ".png"));
 }
 
+std::set<std::string> PictureCache::FileNames() const {
+  std::set<std::string> names;
+  for (const auto& [path, name] : _names) names.insert(name + ".png");
+  return names;
+}
+
 Task<Texture> PictureCache::Load(std::shared_ptr<ImageData> image) const {
   try {
     co_return co_await OnWorker(
-        [name = FileName(*image)] { return AppStorage::LoadTexture2D(kSection, name); });
+        [path = AppStorage::GetPath(kSection, FileName(*image), ".png"), fit = image->Fit] {
+          const std::optional<std::string> bytes = Disk().Read(path);
+          if (!bytes) return Texture();
+          Disk().MarkUsed(path);
+          return Texture::Decode(*bytes, fit);
+        });
   } catch (const FileError& error) {
     Log::Error("{}", error.what());
     co_return Texture();
   }
 }
 
-Task<bool> PictureCache::Save(std::shared_ptr<ImageData> image) {
+Task<bool> PictureCache::Save(std::shared_ptr<ImageData> image,
+                              std::shared_ptr<const std::string> bytes) {
   const std::string name = FileName(*image);
   try {
     // The file is nobody's meanwhile: the writing goes on even if this task is dropped.
     SetHolder(name, "");
-    // A copy, because a texture that has been drawn must be freed on the main thread.
-    co_await OnWorker([name, copy = Texture(image->Texture.Pixels())] {
-      AppStorage::SaveTexture2D(kSection, name, copy);
+    co_await OnWorker([path = AppStorage::GetPath(kSection, name, ".png"), bytes] {
+      Disk().CreateFolder(path.substr(0, path.rfind('/')));
+      Disk().Write(path, *bytes);
     });
     SetHolder(name, image->Md5Hash);
   } catch (const FileError& error) {
@@ -93,6 +107,14 @@ Task<bool> PictureCache::Save(std::shared_ptr<ImageData> image) {
   }
   AppPreferences::AddString(kSection, AppStorageKey::ImagesMd5, image->Md5Hash);
   co_return true;
+}
+
+void PictureCache::KeepWithinBound(const std::set<std::string>& kept) {
+  const std::string anyFile = AppStorage::GetPath(kSection, "any", "");
+  const std::string folder = anyFile.substr(0, anyFile.rfind('/'));
+  for (const std::string& name : KeepFolderWithin(Disk(), folder, kFolderBytes, kept)) {
+    Log::Info("Dropped the For Parents picture {}: the folder was full", name);
+  }
 }
 
 void PictureCache::SetHolder(const std::string& fileName, const std::string& md5) {

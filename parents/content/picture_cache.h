@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 
 #include "engine/async/task.h"
@@ -21,12 +23,18 @@ class PictureCache {
   // Under its name, though perhaps that of an earlier version of the content.
   bool HasFile(const ImageData& image) const;
 
+  // The file names of its pictures, as the folder holds them.
+  std::set<std::string> FileNames() const;
+
   // Both work on another thread, and must not outlive the cache.
 
-  // No texture when the file cannot be read.
+  // At the picture's Fit. No texture when the file cannot be read.
   Task<Texture> Load(std::shared_ptr<ImageData> image) const;
-  // False, and logged, when it cannot be written.
-  Task<bool> Save(std::shared_ptr<ImageData> image);
+  // The bytes as they came. False, and logged, when they cannot be written.
+  Task<bool> Save(std::shared_ptr<ImageData> image, std::shared_ptr<const std::string> bytes);
+
+  // Drops the least recently used files beyond the folder's bound, but none in `kept`.
+  static void KeepWithinBound(const std::set<std::string>& kept);
 
  private:
   const std::string& FileName(const ImageData& image) const { return _names.at(image.ImgPath); }

@@ -1,5 +1,6 @@
 #include "app/ui_components/swipeable_gallery.h"
 #include "app/ui_kit/sound_player.h"
+#include "parents/area/for_parents_controller.h"
 #include "parents/for_parents/pages.h"
 #include "parents/for_parents/style.h"
 #include "parents/layout/two_one_columns_adjuster.h"
@@ -13,6 +14,10 @@ namespace {
 constexpr int kMostApps = 12;
 // Also the widest that a gallery gets.
 constexpr float kTwoColumnsFrom = 900;
+constexpr float kGalleryHeight = 400;
+constexpr float kIconSide = 52;
+// The about page's picture: beside the words, or as wide as an upright page, keeping its shape.
+constexpr Vec2 kHomePicture{640, 960};
 
 void AddGalleryButton(SwipeableGallery& gallery, const char* name, const char* sprite,
                       int direction) {
@@ -27,7 +32,7 @@ void AddGalleryButton(SwipeableGallery& gallery, const char* name, const char* s
 SceneObject& AddImageBlock(UiParent column, int index) {
   ColumnLayout& block = AddColumn(column, "ImageBlock" + std::to_string(index),
                                   {.expandWidth = true, .expandHeight = true}, {});
-  LayoutOf(block).preferredHeight = 400;
+  LayoutOf(block).preferredHeight = kGalleryHeight;
   LayoutOf(block).flexibleHeight = 0;
 
   SceneObject& object = AddRect(AddRect(block, "Frame", {}), "Gallery").Object();
@@ -64,7 +69,7 @@ SceneObject& AddTextBlock(UiParent column, int index) {
 
   Button& withIcon = AddPill(block, "IconButton");
   withIcon.Object().Require<RowLayout>().padding.left = 22;
-  AddIcon(withIcon, "Icon", "for_parents/menu-apps", 52).Rounded(12);
+  AddIcon(withIcon, "Icon", "for_parents/menu-apps", kIconSide).Rounded(12);
   AddPillLabel(withIcon, "");
   withIcon.Object().Add<LinkOpener>();
   return block.Object();
@@ -81,6 +86,13 @@ SceneObject& AddEmptyNotice(SceneObject& page) {
 }
 
 }  // namespace
+
+PicturePlaces PicturePlacesOfPages() {
+  return {.home = kHomePicture,
+          .icon = Vec2(kIconSide),
+          .gallery = {kTwoColumnsFrom, kGalleryHeight},
+          .shownPromos = kMostApps};
+}
 
 void BuildAppsPage(SceneObject& page) {
   MakePage(page);

@@ -86,10 +86,7 @@ WebContentRequester& AddRequester(SceneObject& object, ForParentsController& con
 
 void AddRequesters(Scene& scene, ForParentsController& controller) {
   controller._webContentRequester = AddRequester(controller.Object(), controller);
-  controller._webContentRequester->_onTextureRequestSuccess.Subscribe(
-      controller, [&controller](const std::string& address, const Texture& texture) {
-        controller.OnTextureDownloaded(address, texture);
-      });
+  controller._picturePlaces = ForParents::PicturePlacesOfPages();
 
   auto& meta = scene.AddObject("MetaRequester").Add<ParentalMetaRequester>();
   meta._defaultSettings = Settings();

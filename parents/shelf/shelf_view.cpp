@@ -1,9 +1,15 @@
 #include "parents/shelf/shelf_view.h"
 
+#include <glm/common.hpp>
+
+#include <algorithm>
 #include <utility>
 
 #include "app/native/my_native_bindings.h"
 #include "engine/device/phone.h"
+#include "engine/device/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "parents/shelf_data/shelf_cache.h"
 #include "parents/shelf_data/shelf_data.h"
 #include "platform/base/log.h"
@@ -24,24 +30,43 @@ void ShelfView::OpenAppAndroid(bool canOpenApp, const std::string& bundleId,
   }
 }
 
+// A card is made before its picture is read, so that the picture is made no larger than the card
+// shows it; it is shown once the picture is in.
 Task<> ShelfView::PlaceCards(ShelfApps shown, Ref<AShelfItem> banner, Template listCard) {
   bool hasCards = false;
   for (const ShelfApp& app : shown) {
     const bool isBanner = app == shown.front();
     ++counter;
-    const Sprite picture = co_await ShelfCache::LoadPicture(isBanner ? app->banner : app->icon);
+    Ref<AShelfItem> card = banner;
+    if (!isBanner) {
+      card = Instantiate(listCard, *allGames).Require<AShelfItem>();
+      card->Object().SetActive(false);
+    }
+    const Sprite picture = co_await ShelfCache::LoadPicture(
+        isBanner ? app->banner : app->icon, PixelsFor(card->icon->GetRect().Size()));
     Log::Info("{}", picture ? "TEXTURE LOADED" : "TEXTURE NOT FOUND");
-    if (!picture) continue;
+    if (!picture) {
+      if (!isBanner) card->Object().Destroy();
+      continue;
+    }
 
-    AShelfItem& card = isBanner ? *banner : Instantiate(listCard, *allGames).Require<AShelfItem>();
-    card.Object().SetActive(true);
-    card.SetItemInfo(picture, *app);
-    card.SetItemType(isBanner ? AShelfItem::ItemType::BigBanner
-                              : AShelfItem::ItemType::SmallBanner);
-    OnCardPlaced(card);
+    card->Object().SetActive(true);
+    card->SetItemInfo(picture, *app);
+    card->SetItemType(isBanner ? AShelfItem::ItemType::BigBanner
+                               : AShelfItem::ItemType::SmallBanner);
+    OnCardPlaced(*card);
     hasCards = true;
   }
   emptyNote->SetActive(!hasCards);
+}
+
+IVec2 ShelfView::PixelsFor(Vec2 units) const {
+  const SceneObject* canvas = Object().Parent();
+  const CanvasScaler* scaler = canvas ? canvas->Get<CanvasScaler>() : nullptr;
+  const Vec2 screen = Screen::Size();
+  const float scale =
+      scaler ? std::max(scaler->ScaleFor(screen), scaler->ScaleFor({screen.y, screen.x})) : 1;
+  return IVec2(glm::ceil(units * scale));
 }
 
 bool ShelfView::BeginClosing() {

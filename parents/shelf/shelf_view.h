@@ -27,6 +27,8 @@ class ShelfView : public Component {
   // Cards come one by one, as their pictures are read. An app without its picture gets none.
   Task<> PlaceCards(ShelfApps shown, Ref<AShelfItem> banner, Template listCard);
   virtual void OnCardPlaced(AShelfItem& card) = 0;
+  // The most that a rectangle of the view's canvas spans on the screen, in either orientation.
+  IVec2 PixelsFor(Vec2 units) const;
   // Tells the shelf data, once. False when it is closing already.
   bool BeginClosing();
 

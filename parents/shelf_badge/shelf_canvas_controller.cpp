@@ -1,10 +1,13 @@
 #include "parents/shelf_badge/shelf_canvas_controller.h"
 
+#include <glm/common.hpp>
+
 #include "app/screen/device_info.h"
 #include "app/transition/scene_transition.h"
 #include "engine/audio/sound_manager.h"
 #include "engine/localization/localization.h"
 #include "engine/ui/build.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_tween.h"
 #include "parents/shelf_data/shelf_cache.h"
 #include "parents/shelf_data/shelf_data.h"
@@ -16,6 +19,7 @@ namespace {
 constexpr float kSecondsBeforeShowing = 0.5f;
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kTransitionSeconds = 1;
+constexpr int kLargestIconPixels = 512;
 
 bool HasBadgePicture() { return static_cast<bool>(ShelfData::badgeSprite); }
 
@@ -66,7 +70,7 @@ Task<> ShelfCanvasController::ShowShelf(ShelfApp app, bool showWithSound) {
   button.Object().SetScale(GetShelfButtonScale());
   button.SetAnchoredPosition({0, -button.Height()});
 
-  const Sprite icon = co_await ShelfCache::LoadPicture(app->bundleId + "-icon.png");
+  const Sprite icon = co_await ShelfCache::LoadPicture(app->bundleId + "-icon.png", IconPixels());
   if (!icon) {
     _isShowRequested = false;
     co_return;
@@ -79,6 +83,14 @@ Task<> ShelfCanvasController::ShowShelf(ShelfApp app, bool showWithSound) {
   _isShowRequested = false;
   OnShelfButtonShow.Raise(app->bundleId);
   ShowShelfIcon();
+}
+
+// As large as the badge shows the icon. Before its first layout it has no size: then as large as
+// it could ever be.
+IVec2 ShelfCanvasController::IconPixels() const {
+  const Canvas* canvas = image->Object().GetInParents<Canvas>();
+  const IVec2 pixels(glm::ceil(image->GetRect().Size() * (canvas ? canvas->ScaleFactor() : 1.f)));
+  return pixels.x > 0 && pixels.y > 0 ? pixels : IVec2(kLargestIconPixels);
 }
 
 float ShelfCanvasController::GetShelfButtonScale() const {

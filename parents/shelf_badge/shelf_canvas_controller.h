@@ -52,6 +52,7 @@ class ShelfCanvasController : public Component {
   void OnStart() override;
 
  private:
+  IVec2 IconPixels() const;
   void SlideTo(float y);
 
   bool _isShowRequested = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -17,9 +18,11 @@ bool Has(std::string_view name);
 
 // These read, decode and write off the frame.
 
-// No sprite when the file is missing or is not a picture.
-Task<Sprite> LoadPicture(std::string name);
-// Gives the reason when it could not; what was stored under that name then stays.
-Task<std::string> StorePicture(std::string name, std::string bytes);
+// As large as fits in `fit` pixels, at most. No sprite when the file is missing or is not a
+// picture.
+Task<Sprite> LoadPicture(std::string name, IVec2 fit);
+// Gives the reason when it could not; what was stored under that name then stays. Beyond its
+// bound, the folder then loses the least recently used files that are not `kept`.
+Task<std::string> StorePicture(std::string name, std::string bytes, std::set<std::string> kept);
 
 }  // namespace Korrelo::Lumeta::ShelfCache

@@ -21,6 +21,8 @@ namespace Korrelo::Lumeta {
 namespace {
 
 constexpr float kRetrySeconds = 2;
+// A small mark on the menu's button.
+constexpr IVec2 kBadgeFit{512, 512};
 
 Task<HttpResponse> Get(std::string url) {
   return Net::Send(
@@ -155,6 +157,7 @@ void ShelfData::TakeContent(const ContentJson& content, const std::string& hash)
     shelfItemDictionary[app->bundleId] = app;
   }
   apps = _listOfShelfItems = cloneApps;
+  if (content.self) _listOfShelfItems.push_back(std::make_shared<ShelfItemInfo>(*content.self));
   RestoreScores(hash);
 }
 
@@ -168,7 +171,7 @@ Routine ShelfData::DownloadPictures(Source source) {
   const std::string badge = badgeName;
   if (!badge.empty() && (!badgeSprite || !ShelfCache::Has(badge))) {
     co_await DownloadImageAndSave(source, badge);
-    badgeSprite = co_await ShelfCache::LoadPicture(badge);
+    badgeSprite = co_await ShelfCache::LoadPicture(badge, kBadgeFit);
   }
   for (const ShelfApp& app : incomplete) {
     co_await DownloadImageAndSave(source, app->banner);
@@ -181,13 +184,20 @@ Routine ShelfData::DownloadImageAndSave(Source source, std::string name) {
     HttpResponse response = co_await Get(source._shelfUrl + name);
     std::string error = response.error;
     if (response.Succeeded()) {
-      error = co_await ShelfCache::StorePicture(name, std::move(response.body));
+      error = co_await ShelfCache::StorePicture(name, std::move(response.body), KeptFiles(source));
       if (error.empty()) co_return;
     }
     Log::Info("Error while downloading texture: {}", error);
     co_await Seconds(kRetrySeconds);
     Log::Info("Retrying: DownloadImageAndSave({}) from DownloadImageAndSave", name);
   }
+}
+
+// The list, and the pictures of the apps and the badge that it names.
+std::set<std::string> ShelfData::KeptFiles(const Source& source) {
+  std::set<std::string> kept{badgeName, LastSegment(source._metadataJsonfUrl)};
+  for (const ShelfApp& app : cloneApps) kept.insert({app->icon, app->banner});
+  return kept;
 }
 
 std::string ShelfData::GetCurrentAppStoreUrl() const {

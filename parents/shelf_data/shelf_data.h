@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -102,6 +103,7 @@ class ShelfData : public Component {
   void TakeContent(const ContentJson& content, const std::string& hash);
   Routine DownloadPictures(Source source);
   Routine DownloadImageAndSave(Source source, std::string name);
+  static std::set<std::string> KeptFiles(const Source& source);
   static void RestoreScores(const std::string& hash);
 
   std::optional<ShelfConfig> _shelfConfig;

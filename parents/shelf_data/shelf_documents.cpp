@@ -8,6 +8,7 @@
 
 #include "engine/json/json.h"
 #include "platform/base/log.h"
+#include "platform/device/app_identity.h"
 #include "platform/device/files.h"
 
 namespace Korrelo::Lumeta {
@@ -87,22 +88,27 @@ ShelfItemInfo ReadApp(const Json& record) {
                           .countries = countries ? countries->get<std::vector<std::string>>()
                                                  : std::vector<std::string>()};
   Expect(IsPackageId(app.bundleId), "its id is not a package id");
-  Expect(IsCacheName(app.icon) && IsCacheName(app.banner), "its pictures are not plain file names");
   return app;
 }
 
-std::vector<ShelfItemInfo> ReadApps(const Json& list) {
+void ReadApps(const Json& list, ContentJson& content) {
   Expect(list.is_array(), "its apps are not a list");
   Expect(list.size() <= kMaxApps, "it lists too many apps");
-  std::vector<ShelfItemInfo> apps;
   for (std::size_t index = 0; index < list.size(); ++index) {
     try {
-      apps.push_back(ReadApp(list[index]));
+      ShelfItemInfo app = ReadApp(list[index]);
+      if (IsCacheName(app.icon) && IsCacheName(app.banner)) {
+        content.apps.push_back(std::move(app));
+      } else if (app.bundleId == AppIdentity::kPackageId) {
+        Log::Info("[ShelfData] This app's own record has no usable pictures");
+        content.self = std::move(app);
+      } else {
+        throw std::runtime_error("its pictures are not plain file names");
+      }
     } catch (const std::exception& error) {
       Log::Warning("[ShelfData] Skipped app {}: {:.200}", index, error.what());
     }
   }
-  return apps;
 }
 
 std::map<std::string, std::string> ReadHashes(const Json* hashes) {
@@ -133,8 +139,9 @@ std::optional<MetaJson> MetaJson::Parse(std::string_view text) {
 std::optional<ContentJson> ContentJson::Parse(std::string_view text) {
   try {
     const Json document = ParseObject(text);
-    ContentJson content{TextOf(document, "badge"), ReadApps(document.at("apps")),
-                        ReadHashes(Member(document, "md5"))};
+    ContentJson content{.badge = TextOf(document, "badge"),
+                        .md5 = ReadHashes(Member(document, "md5"))};
+    ReadApps(document.at("apps"), content);
     if (!IsCacheName(content.badge)) {
       Log::Warning("[ShelfData] Skipped the badge: it is not a plain file name");
       content.badge.clear();

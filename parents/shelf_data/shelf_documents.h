@@ -27,6 +27,9 @@ struct ContentJson {
 
   std::string badge;  // Empty when the document names no usable file.
   std::vector<ShelfItemInfo> apps;
+  // This app's own record, when its pictures cannot be used: it is not shown, but its store
+  // address still serves "rate us".
+  std::optional<ShelfItemInfo> self;
   std::map<std::string, std::string> md5;
 };
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -93,6 +94,26 @@ std::vector<std::string> DesktopFiles::List(const std::string& folder) const {
   }
   std::ranges::sort(paths);
   return paths;
+}
+
+std::vector<FileFacts> DesktopFiles::Survey(const std::string& folder) const {
+  std::vector<FileFacts> facts;
+  for (std::string& path : List(folder)) {
+    std::error_code error;
+    const std::uintmax_t bytes = fs::file_size(path, error);
+    if (error) continue;  // A folder, or gone meanwhile.
+    const auto usedAt = fs::last_write_time(path, error);
+    if (error) continue;
+    facts.push_back(
+        {std::move(path), bytes,
+         std::chrono::duration_cast<std::chrono::milliseconds>(usedAt.time_since_epoch()).count()});
+  }
+  return facts;
+}
+
+void DesktopFiles::MarkUsed(const std::string& path) {
+  std::error_code error;
+  fs::last_write_time(path, fs::file_time_type::clock::now(), error);
 }
 
 std::optional<std::string> DesktopFiles::Read(const std::string& path) const {

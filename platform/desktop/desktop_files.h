@@ -26,6 +26,8 @@ class DesktopFiles final : public Files {
   bool Exists(const std::string& path) const override;
   bool FolderExists(const std::string& path) const override;
   std::vector<std::string> List(const std::string& folder) const override;
+  std::vector<FileFacts> Survey(const std::string& folder) const override;
+  void MarkUsed(const std::string& path) override;
   std::optional<std::string> Read(const std::string& path) const override;
   void Write(const std::string& path, std::string_view bytes) override;
   bool TryWrite(const std::string& path, std::string_view bytes) override;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <string_view>
+#include <unordered_map>
 
 #include "app/environment/context.h"
 #include "app/native/my_native_bindings.h"
@@ -121,11 +123,15 @@ void AssetBundleManager::AdoptChecksums(const std::string& text) {
   }
   Log::Info("{}", text);
 
+  // The first entry of each name, as a search from the front would find it.
+  std::unordered_map<std::string_view, std::string_view> freshCrcs;
+  for (const Data& entry : *fresh) freshCrcs.try_emplace(entry.name, entry.crc);
+
   const std::string file = Disk().PersistentFolder() + "/checksum.json";
   for (const auto& [name, crc] : StoredChecksums(file)) {
-    const auto now = std::ranges::find(*fresh, name, &Data::name);
+    const auto now = freshCrcs.find(name);
     const bool isBundle = name.find("bundle") != name.npos && name.size() >= kExtension.size();
-    if (now == fresh->end() || now->crc == crc || !isBundle) continue;
+    if (now == freshCrcs.end() || now->second == crc || !isBundle) continue;
     const std::string bundle = name.substr(0, name.size() - kExtension.size());
     Log::Info("deleting bundle: {}", bundle);
     Cache().Clear(CacheEntryOf(bundle));

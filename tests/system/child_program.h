@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -92,6 +93,16 @@ class ChildProgram {
   int Finish() {
     close(std::exchange(_in, -1));
     return Wait();
+  }
+
+  // The most memory that it has held at once since it started its program, in megabytes; 0 once
+  // it has ended.
+  double PeakResidentMb() const {
+    std::ifstream status("/proc/" + std::to_string(_pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+      if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    }
+    return 0;
   }
 
   // False when it had ended by itself.

@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include "engine/render/bitmaps.h"
 #include "platform/base/assets.h"
 #include "tests/support/matchers.h"
 
@@ -35,6 +36,44 @@ TEST(Textures, WhatIsDamagedTooLargeOrOfAnotherKindIsRefused) {
       {"a tall JPEG", tallJpeg},
   };
   for (const auto& [what, bytes] : cases) EXPECT_FALSE(Texture::Decode(bytes)) << what;
+}
+
+// Left half opaque red, right half clear.
+std::string HalfRedPng(IVec2 size) {
+  Bitmap bitmap = Bitmaps::Blank(size);
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x / 2; ++x) bitmap.pixels[std::size_t(y) * size.x + x] = 0xFFFF0000;
+  }
+  return Texture(std::move(bitmap)).EncodePng();
+}
+
+TEST(Textures, ALargerPictureIsMadeAsLargeAsFitsAndKeepsItsShape) {
+  const std::string png = HalfRedPng({400, 200});
+  const std::pair<IVec2, IVec2> cases[] = {
+      {{}, {400, 200}},      {{800, 800}, {400, 200}}, {{100, 100}, {100, 50}},
+      {{400, 20}, {40, 20}}, {{1, 1}, {1, 1}},         {{200, 300}, {200, 100}},
+  };
+  for (const auto& [fit, size] : cases) {
+    EXPECT_EQ(Texture::Decode(png, fit).Size(), size) << fit.x << "x" << fit.y;
+  }
+}
+
+// A pixel that covers red and clear ones is half as opaque, and still red: no dark fringe.
+TEST(Textures, AShrunkPictureIsTheMeanOfWhatEachPixelCovers) {
+  const Texture texture = Texture::Decode(HalfRedPng({400, 200}), {4, 4});
+  ASSERT_EQ(texture.Size(), IVec2(4, 2));
+  EXPECT_THAT(texture.PixelAt({0, 0}), IsNear(Color{1, 0, 0, 1}));
+  EXPECT_EQ(texture.PixelAt({3, 1}), kClear);
+  const Texture across = Texture::Decode(HalfRedPng({400, 200}), {1, 1});
+  EXPECT_THAT(across.PixelAt({0, 0}), IsNear(Color{1, 0, 0, 0.5f}));
+}
+
+TEST(Textures, BytesBeyondWhatAnyPictureNeedsAreRefused) {
+  std::string png = Texture::Solid({8, 8}, kWhite).EncodePng();
+  png.resize(Texture::kMaxFileBytes, '\0');
+  EXPECT_TRUE(Texture::Decode(png));
+  png.push_back('\0');
+  EXPECT_FALSE(Texture::Decode(png));
 }
 
 // Counts what it is handed, and keeps nothing.

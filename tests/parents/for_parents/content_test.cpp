@@ -1,5 +1,8 @@
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+#include <filesystem>
+
 #include "app/storage/app_preferences.h"
 #include "engine/device/disk.h"
 #include "engine/ui/text.h"
@@ -140,6 +143,62 @@ TEST_F(ForParentsContent, OnlyWhatIsNewOrLostIsFetched) {
   EXPECT_EQ(Title(), "Two");
 }
 
+// At 2048x1536 a unit of the pages is 1536/1080 pixels: a gallery 400 units high takes 569.
+TEST_F(ForParentsContent, APictureIsMadeNoLargerThanItsPlaceButStoredAsItCame) {
+  const std::string photo = Texture::Solid({2000, 2000}, kGreen).EncodePng();
+  _server.Serve("/pictures/photo.png", photo);
+  _server.Serve("/pictures/home.png", Texture::Solid({3000, 1000}, kRed).EncodePng());
+  Json document = Document("Big", {{"md5", "home"}, {"path", "home.png"}},
+                           {{{"md5", "photo"}, {"path", "photo.png"}}});
+  // The page shows twelve apps: the thirteenth's picture is stored, but not made.
+  Json& apps = document["cross-promotion"];
+  for (int i = 1; i < 12; ++i) apps.push_back({{"title", "More"}});
+  apps.push_back(
+      {{"title", "Unseen"}, {"attachments", Json::array({Picture("unseen.png", kBlue)})}});
+  Publish(document.dump());
+  ForParentsTest::Enter({.screen = {2048, 1536}, .server = _server.Url()});
+
+  const auto& promos = SharedContent<ProductsContent>()->Promos;
+  EXPECT_EQ(promos[0].Gallery[0]->Texture.Size(), IVec2(569, 569));
+  EXPECT_EQ(SharedContent<HomeContent>()->ImgData->Texture.Size(), IVec2(911, 304));
+  EXPECT_FALSE(promos[12].Gallery[0]->Texture);
+  EXPECT_EQ(Disk().Read(CacheFile("photo.png.png")), photo);
+  EXPECT_TRUE(Disk().Exists(CacheFile("unseen.png.png")));
+  EXPECT_EQ(Committed(), "1");
+
+  // Gone with the scene, and made again from the stored copy at the next visit.
+  Scenes::Load("MainMenu");
+  AdvanceUntilScene("MainMenu");
+  EXPECT_FALSE(promos[0].Gallery[0]->Texture);
+  Revisit();
+  EXPECT_EQ(promos[0].Gallery[0]->Texture.Size(), IVec2(569, 569));
+  EXPECT_EQ(Requests("/pictures/*"), 3);
+}
+
+// The least recently used go first, but never one that the content shown or committed names.
+TEST_F(ForParentsContent, TheFolderKeepsWithinItsBound) {
+  namespace fs = std::filesystem;
+  const auto age = [](const std::string& name, int days) {
+    fs::last_write_time(CacheFile(name),
+                        fs::file_time_type::clock::now() - std::chrono::hours(24 * days));
+  };
+  const Json home = Picture("home.png", kRed);
+  Publish(Document("One", home).dump());
+  Enter();
+  age("home.png.png", 30);
+  for (const auto& [name, days] : {std::pair("older.png.png", 25), {"old.png.png", 20}}) {
+    Disk().Write(CacheFile(name), std::string(40 << 20, 'x'));
+    age(name, days);
+  }
+  Publish(Document("Two", home, Json::array({Picture("new.png", kGreen)})).dump());
+  Revisit();
+  EXPECT_EQ(Committed(), "2");
+  EXPECT_FALSE(Disk().Exists(CacheFile("older.png.png")));
+  EXPECT_TRUE(Disk().Exists(CacheFile("old.png.png")));
+  EXPECT_TRUE(Disk().Exists(CacheFile("home.png.png")));
+  EXPECT_TRUE(Disk().Exists(CacheFile("data.json")));
+}
+
 TEST_F(ForParentsContent, PicturesWithLikeNamesStayApart) {
   const Json one = Picture("x/1.png", kRed);
   const Json eleven = Picture("x/11.png", kGreen);
@@ -166,13 +225,16 @@ TEST_F(ForParentsContent, AnUpdateWithABadPictureLeavesTheCommittedCopyWhole) {
   const Json update = Document("New", Picture("home.png", kGreen),
                                {Picture("good.png", kBlue), Picture("bad.png", kBlue)});
   for (const std::string& bad :
-       {std::string("not a picture"), Texture::Solid({5000, 1}, kBlue).EncodePng()}) {
+       {std::string("not a picture"), Texture::Solid({5000, 1}, kBlue).EncodePng(),
+        Texture::Solid({8, 8}, kBlue).EncodePng() + std::string(Texture::kMaxFileBytes, '\0')}) {
     Publish(update.dump());
     _server.Serve("/pictures/bad.png", bad);
     Revisit();
     EXPECT_EQ(Title(), "New");
     EXPECT_EQ(Committed(), "1");
   }
+
+  EXPECT_TRUE(Logged("more than any picture needs"));
 
   _server.Fail(kMetadata);
   Revisit();
@@ -182,7 +244,7 @@ TEST_F(ForParentsContent, AnUpdateWithABadPictureLeavesTheCommittedCopyWhole) {
   Picture("bad.png", kBlue);
   Publish(update.dump());
   Revisit();
-  EXPECT_EQ(Committed(), "4");
+  EXPECT_EQ(Committed(), "5");
   EXPECT_EQ(Requests("/pictures/good.png"), 1);
 }
 

@@ -1,4 +1,6 @@
+#include <chrono>
 #include <climits>
+#include <filesystem>
 
 #include "engine/scene/resources.h"
 #include "parents/shelf_data/shelf_extensions.h"
@@ -85,14 +87,15 @@ TEST_F(ShelfFetch, EveryStageIsRetriedAndOnlyWholePicturesAreStored) {
 
   const std::string path = "/pictures/test.b-banner.png";
   const std::string kBadPictures[] = {
-      "<html>", Png().substr(0, 40),
-      Texture::Solid({Texture::kMaxSide + 1, 1}, kWhite).EncodePng()};
+      "<html>", Png().substr(0, 40), Texture::Solid({Texture::kMaxSide + 1, 1}, kWhite).EncodePng(),
+      Png() + std::string(Texture::kMaxFileBytes, '\0')};
   for (const std::string& bad : kBadPictures) {
     const int before = Requests(path);
     Server().Serve(path, bad);
     AdvanceUntil([&] { return Requests(path) == before + 2; });
     EXPECT_FALSE(ShelfCache::Has("test.b-banner.png"));
   }
+  EXPECT_TRUE(Logged("more than any picture needs"));
   EXPECT_FALSE(ShelfCache::Has("test.b-icon.png"));  // It waits its turn.
   EXPECT_FALSE(ShelfData::isAllShelfItemsDownloaded);
   Server().Mend();
@@ -156,7 +159,8 @@ TEST_F(ShelfFetch, AnAppWithUnsafeNamesOrWrongTypesIsSkipped) {
                      App("test.e", 1, {{"title", 5}}),
                      App("test.f", 1, {{"description", std::string(50'000, 'x')}}),
                      "not an app",
-                     App("test.good", 1, {{"score", 1e30}, {"countries", nullptr}})};
+                     App("test.good", 1, {{"score", 1e30}, {"countries", nullptr}}),
+                     App("com.korrelo.lumeta", 1, {{"icon", nullptr}, {"banner", "../b.png"}})};
   Answer(kContent, Json{{"badge", "../badge.png"}, {"apps", apps}}.dump());
   LaunchOnline();
   Advance(1s);
@@ -164,6 +168,30 @@ TEST_F(ShelfFetch, AnAppWithUnsafeNamesOrWrongTypesIsSkipped) {
   EXPECT_EQ(TimesLogged("[ShelfData] Skipped"), 8);
   EXPECT_EQ(Requests("/pictures/*"), 2);
   EXPECT_EQ(Disk().List(ShelfCache::Folder()).size(), 3u);
+  // Its own record still gives "rate us" its address.
+  EXPECT_EQ(ShelfData::_instance->GetCurrentAppStoreUrl(), "https://com.korrelo.lumeta");
+}
+
+// Files of earlier lists go, the least recently used first, but never one that the list names.
+TEST_F(ShelfFetch, TheFolderKeepsWithinItsBound) {
+  namespace fs = std::filesystem;
+  Disk().CreateFolder(ShelfCache::Folder());
+  const auto put = [](const std::string& name, std::size_t bytes, int daysAgo) {
+    Disk().Write(ShelfCache::GetShelfFilePath(name), std::string(bytes, 'x'));
+    fs::last_write_time(ShelfCache::GetShelfFilePath(name),
+                        fs::file_time_type::clock::now() - std::chrono::hours(24 * daysAgo));
+  };
+  put("test.b-icon.png", 1 << 20, 30);
+  put("test.b-banner.png", 1 << 20, 30);
+  put("old-app-banner.png", 40 << 20, 20);
+  put("newer-app-banner.png", 30 << 20, 10);
+  LaunchOnline();
+  AwaitShelf();
+  EXPECT_FALSE(ShelfCache::Has("old-app-banner.png"));
+  EXPECT_TRUE(ShelfCache::Has("newer-app-banner.png"));
+  EXPECT_TRUE(ShelfCache::Has("test.b-icon.png"));
+  EXPECT_TRUE(ShelfCache::Has("test.b-banner.png"));
+  EXPECT_TRUE(Logged("[ShelfData] Dropped old-app-banner.png"));
 }
 
 TEST_F(ShelfRanking, OpeningAndClosingRotateThePriorities) {

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 
 #include "engine/device/disk.h"
@@ -139,6 +141,30 @@ TEST_F(Bundles, AChangedChecksumClearsThatBundleAlone) {
   EXPECT_FALSE(Manager::IsBundleDownloaded("garden"));
   EXPECT_TRUE(Manager::IsBundleDownloaded("lumeta"));
   EXPECT_EQ(Download("garden"), "downloaded");
+}
+
+// A list of nearly a megabyte: the first entry of a name counts, as the server means it.
+TEST_F(Bundles, ALongChecksumListIsMatchedByItsFirstEntryOfEachName) {
+  const auto list = [](const std::string& gardenCrc) {
+    nlohmann::json entries = nlohmann::json::array();
+    for (int i = 0; i < 27'000; ++i)
+      entries.push_back({{"name", std::to_string(i) + ".bundle"}, {"crc", 0}});
+    entries.push_back({{"name", "garden.bundle"}, {"crc", gardenCrc}});
+    entries.push_back({{"name", "garden.bundle"}, {"crc", "1"}});
+    entries.push_back({{"name", "lumeta.bundle"}, {"crc", "1"}});
+    return entries.dump();
+  };
+  server.Serve(kFolder + "checksum.json", list("1"));
+  Start();
+  Download("garden");
+  Download("lumeta");
+  Reopen();
+  EXPECT_TRUE(Manager::IsBundleDownloaded("garden"));
+
+  server.Serve(kFolder + "checksum.json", list("2"));
+  Reopen();
+  EXPECT_FALSE(Manager::IsBundleDownloaded("garden"));
+  EXPECT_TRUE(Manager::IsBundleDownloaded("lumeta"));
 }
 
 TEST_F(Bundles, OnlyAChecksumListReplacesTheStoredOne) {

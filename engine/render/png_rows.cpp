@@ -1,0 +1,65 @@
+#include "engine/render/png_rows.h"
+
+#include <png.h>
+
+#include <csetjmp>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace Korrelo::PngRows {
+namespace {
+
+struct State {
+  std::string_view bytes;
+  std::size_t at = 0;
+  std::vector<std::uint32_t> pixels;
+};
+
+void ReadBytes(png_structp png, png_bytep out, png_size_t count) {
+  State& state = *static_cast<State*>(png_get_io_ptr(png));
+  if (count > state.bytes.size() - state.at) png_error(png, "the file ends early");
+  std::memcpy(out, state.bytes.data() + state.at, count);
+  state.at += count;
+}
+
+// Quietly: whoever asked hears false.
+void OnError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void OnWarning(png_structp, png_const_charp) {}
+
+}  // namespace
+
+bool Read(std::string_view bytes, const std::function<void(IVec2 size)>& start,
+          const std::function<void(const std::uint32_t* pixels)>& row) {
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  // Made before the jump point, so that a jump back leaves it whole.
+  const auto state = std::make_unique<State>(State{.bytes = bytes});
+  if (!info || setjmp(png_jmpbuf(png))) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    return false;
+  }
+  png_set_read_fn(png, state.get(), ReadBytes);
+  png_read_info(png, info);
+  if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE) png_error(png, "interlaced");
+  png_set_expand(png);
+  png_set_strip_16(png);
+  png_set_gray_to_rgb(png);
+  png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+  png_set_bgr(png);  // Blue, green, red, alpha: ARGB8888 in this machine's order.
+  png_read_update_info(png, info);
+  if (png_get_rowbytes(png, info) != 4 * png_get_image_width(png, info)) png_error(png, "format");
+
+  const IVec2 size(png_get_image_width(png, info), png_get_image_height(png, info));
+  start(size);
+  state->pixels.resize(size.x);
+  for (int y = 0; y < size.y; ++y) {
+    png_read_row(png, reinterpret_cast<png_bytep>(state->pixels.data()), nullptr);
+    row(state->pixels.data());
+  }
+  png_destroy_read_struct(&png, &info, nullptr);
+  return true;
+}
+
+}  // namespace Korrelo::PngRows

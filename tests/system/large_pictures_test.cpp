@@ -1,0 +1,186 @@
+// Camera photographs from the maker's servers, in a driven app whose peak memory is measured.
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/render/bitmaps.h"
+#include "engine/render/texture.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/system/child_program.h"
+#include "tools/server/lumeta_server.h"
+
+namespace Korrelo {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr int kPhotoSide = 4096;
+constexpr int kSmallSide = 64;
+// More than a visit needs: frames wait for the downloads and the workers.
+constexpr int kFrames = 600;
+// The same visit with small pictures, and this much more.
+constexpr double kRoomMb = 150;
+
+// Smooth colour, as a camera gives: a few hundred kilobytes as a PNG.
+std::string Photo(int side) {
+  Bitmap bitmap = Bitmaps::Blank({side, side});
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      const std::uint32_t red = 40 + 180 * x / side, green = 60 + 150 * y / side;
+      const std::uint32_t blue = 90 + 100 * (x + y) / (2 * side);
+      bitmap.pixels[std::size_t(y) * side + x] = 0xFF000000 | red << 16 | green << 8 | blue;
+    }
+  }
+  return Texture(std::move(bitmap)).EncodePng();
+}
+
+Json Reference(int index) {
+  return {{"md5", "md5-" + std::to_string(index)}, {"path", "p/" + std::to_string(index) + ".png"}};
+}
+
+// The home picture, and three apps with an icon and a gallery each: twenty pictures.
+Json ParentsContent() {
+  Json promos = Json::array();
+  int next = 1;
+  for (const int gallery : {5, 5, 6}) {
+    Json attachments = Json::array();
+    for (int i = 1; i <= gallery; ++i) attachments.push_back(Reference(next + i));
+    promos.push_back({{"title", "App " + std::to_string(next)},
+                      {"description", "An app."},
+                      {"url", "https://korrelo.example.net/apps"},
+                      {"button_title", "Learn more"},
+                      {"button_icon", Reference(next)["path"]},
+                      {"icon_md5", Reference(next)["md5"]},
+                      {"attachments", attachments}});
+    next += gallery + 1;
+  }
+  Json home = Reference(0);
+  home["title"] = "Home";
+  home["description"] = "Hello.";
+  return {{"homepage", home}, {"cross-promotion", promos}, {"faq", Json::array()}};
+}
+
+Json ShelfContent() {
+  Json apps = Json::array();
+  for (int i = 0; i < 12; ++i) {
+    const std::string id = "example.korrelo.app" + std::to_string(i);
+    apps.push_back({{"bundleId", id},
+                    {"title", "App " + std::to_string(i)},
+                    {"description", "An app."},
+                    {"icon", id + "-icon.png"},
+                    {"banner", id + "-banner.png"},
+                    {"url", "https://korrelo.example.net/" + id},
+                    {"score", 100 - i}});
+  }
+  return {{"badge", "badge.png"}, {"apps", apps}};
+}
+
+class LargePictures : public testing::Test {
+ protected:
+  LargePictures() {
+    // Freed memory that the sanitizer holds back to catch its use would be counted as held.
+    const char* options = std::getenv("ASAN_OPTIONS");
+    setenv("ASAN_OPTIONS", (std::string(options ? options : "") + ":quarantine_size_mb=0").c_str(),
+           1);
+  }
+
+  // Every picture that the server names is `photo`.
+  void Publish(const std::string& photo) {
+    _server.Get("/pictures/*", [photo](const ServerRequest&) { return ServerReply{photo}; });
+    _server.Serve("/apps-parents-page/for-parents/android/metadata.json",
+                  Json{{"md5", "1"},
+                       {"root", _server.Url("/pictures")},
+                       {"data", _server.Url("/parents.json")}}
+                      .dump());
+    _server.Serve("/parents.json", ParentsContent().dump());
+    _server.Serve(
+        "/shelf/v3/android/metadata.en.json",
+        Json{{"md5", "1"}, {"root", _server.Url("/pictures")}, {"data", _server.Url("/shelf.json")}}
+            .dump());
+    _server.Serve("/shelf.json", ShelfContent().dump());
+  }
+
+  // The peak of a run that opens `scene` and then sends `commands`; each answer is checked for
+  // faults, and the last is kept.
+  double Visit(const std::string& folder, const std::string& scene,
+               const std::vector<std::string>& commands) {
+    ChildProgram drive({ProgramsFolder() + "/lumeta-drive", "--data-dir", folder, "--server",
+                        _server.Url(), "--scene", scene, "--screen", "2048x1536", "--seed", "1"},
+                       folder + "/errors.txt");
+    for (const std::string& command : commands) {
+      const std::optional<std::string> line = drive.Ask(command);
+      EXPECT_TRUE(line) << command;
+      if (!line) break;
+      _answer = Json::parse(*line);
+      EXPECT_EQ(_answer["faults"], 0) << command;
+    }
+    const double peak = drive.PeakResidentMb();
+    EXPECT_EQ(drive.Finish(), 0);
+    return peak;
+  }
+
+  // The active objects of the last answer to `find` with that name.
+  std::vector<Json> Found(const std::string& name) const {
+    std::vector<Json> found;
+    for (const Json& object : _answer["objects"]) {
+      if (object["name"] == name) found.push_back(object);
+    }
+    return found;
+  }
+
+  LumetaServer _server;
+  Json _answer;
+};
+
+// A first visit, which downloads, and a second, which shows the stored copy.
+TEST_F(LargePictures, TheParentsPagesTakeLittleMoreMemoryThanWithSmallOnes) {
+  const auto peak = [this](int side) {
+    Publish(Photo(side));
+    const ScratchFolder folder;
+    double most = 0;
+    for (int visit = 0; visit < 2; ++visit) {
+      most = std::max(most, Visit(folder.Path(), "ForParents",
+                                  {"step " + std::to_string(kFrames), "find Picture"}));
+      const std::vector<Json> pictures = Found("Picture");
+      EXPECT_TRUE(
+          std::ranges::any_of(pictures, [](const Json& p) { return p["sprite"] == "p/0.png"; }))
+          << "the home picture, in visit " << visit;
+    }
+    return most;
+  };
+  const double small = peak(kSmallSide);
+  const double large = peak(kPhotoSide);
+  std::printf("Peak: %.0f MB with small pictures, %.0f MB with large ones\n", small, large);
+  EXPECT_LT(large, small + kRoomMb);
+}
+
+// A first run downloads the shelf in the menu. In a second, the menu's button opens the shelf
+// scene, which shows the banner and eleven cards.
+TEST_F(LargePictures, TheShelfTakesLittleMoreMemoryThanWithSmallPictures) {
+  const auto peak = [this](int side) {
+    Publish(Photo(side));
+    const ScratchFolder folder;
+    const double downloading =
+        Visit(folder.Path(), "MainMenu", {"step " + std::to_string(kFrames), "find ShelfButton"});
+    const Json box = Found("ShelfButton").at(0)["box"];
+    const std::string x = std::to_string((box[0].get<float>() + box[2].get<float>()) / 2);
+    const std::string y = std::to_string((box[1].get<float>() + box[3].get<float>()) / 2);
+    const double most = Visit(folder.Path(), "MainMenu",
+                              {"step 120", "down 0 " + x + " " + y, "up 0 " + x + " " + y,
+                               "step " + std::to_string(kFrames), "find Card"});
+    EXPECT_EQ(_answer["scene"], "ShelfScene");
+    EXPECT_THAT(Found("Card"), testing::SizeIs(11));
+    return std::max(downloading, most);
+  };
+  const double small = peak(kSmallSide);
+  const double large = peak(kPhotoSide);
+  std::printf("Peak: %.0f MB with small pictures, %.0f MB with large ones\n", small, large);
+  EXPECT_LT(large, small + kRoomMb);
+}
+
+}  // namespace
+}  // namespace Korrelo
