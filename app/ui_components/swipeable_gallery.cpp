@@ -1,6 +1,7 @@
 #include "app/ui_components/swipeable_gallery.h"
 
 #include "app/screen/screen_utils.h"
+#include "app/ui_components/picture_keeper.h"
 #include "engine/ui/build.h"
 
 namespace Korrelo::Lumeta {
@@ -20,14 +21,45 @@ Image& AddCopy(const Image& model) {
 
 void SwipeableGallery::OnCreate() {
   _size = GetRect().SizeDelta();
+  KeepPlaceholder();
   CreateImages();
 }
 
 void SwipeableGallery::SetContent(const std::vector<Texture>& textures) {
+  KeepPlaceholder();
   _images.clear();
-  for (const Texture& texture : textures) _images.emplace_back(texture, Vec2(0, 0));
+  for (const Texture& texture : textures) _images.push_back(SpriteFor(texture));
   RemoveCopies();
   CreateImages();
+}
+
+void SwipeableGallery::SetPicture(int index, const Texture& texture) {
+  if (index < 0 || index >= static_cast<int>(_images.size())) return;
+  _images[index] = SpriteFor(texture);
+  for (int entry = 0; entry < EntryCount(); ++entry) {
+    if (PictureAt(entry) == index) _entries[entry]->Require<Image>().SetSprite(_images[index]);
+  }
+}
+
+bool SwipeableGallery::IsNear(int index) const {
+  if (_entries.empty() || !IsWithinReach(GetRect())) return false;
+  for (int entry = _currentImageIndex - 1; entry <= _currentImageIndex + 1; ++entry) {
+    if (entry >= 0 && entry < EntryCount() && PictureAt(entry) == index) return true;
+  }
+  return false;
+}
+
+void SwipeableGallery::KeepPlaceholder() {
+  if (!_placeholder) _placeholder = _container->Child(0).Require<Image>().GetSprite();
+}
+
+Sprite SwipeableGallery::SpriteFor(const Texture& texture) const {
+  return texture ? Sprite(texture, Vec2(0, 0)) : _placeholder;
+}
+
+int SwipeableGallery::PictureAt(int entry) const {
+  const int count = static_cast<int>(_images.size());
+  return (entry - 1 + count) % count;
 }
 
 void SwipeableGallery::ResetSize() {

@@ -25,7 +25,11 @@ class SwipeableGallery : public UiComponent {
   float _padding = 40;
   std::vector<Sprite> _images;
 
+  // A picture that has not come, or has been given up, shows what the first child showed at first.
   void SetContent(const std::vector<Texture>& textures);
+  void SetPicture(int index, const Texture& texture);
+  // Whether that picture is within reach: the gallery is, and the picture is shown or next to it.
+  bool IsNear(int index) const;
   // To the size that it was created with.
   void ResetSize();
   // -1 or +1. Ignored during a move.
@@ -40,10 +44,16 @@ class SwipeableGallery : public UiComponent {
   void ResetToInfinitePosition();
   void JumpTo(int index);
   void SetNavigationInteractable(bool interactable);
+  // Before the first child shows a picture.
+  void KeepPlaceholder();
+  Sprite SpriteFor(const Texture& texture) const;
+  // The picture that an entry shows.
+  int PictureAt(int entry) const;
   int EntryCount() const { return static_cast<int>(_entries.size()); }
 
   std::vector<Ref<SceneObject>> _entries;
   std::optional<Vec2> _size;
+  Sprite _placeholder;
   float _stepWidth = 0;
   int _currentImageIndex = 0;
   bool _isMoving = false;

@@ -10,6 +10,7 @@
 
 #include "app/storage/app_preferences.h"
 #include "app/storage/app_storage.h"
+#include "app/ui_components/picture_keeper.h"
 #include "app/ui_components/preloader.h"
 #include "app/web/web_content_requester.h"
 #include "engine/async/worker.h"
@@ -146,6 +147,7 @@ void ForParentsController::SetTextContent() {
 void ForParentsController::ParseImageData() {
   const ImageList images = _forParentsData.Images();
   AssignFits(_forParentsData, _picturePlaces);
+  _keeper->Clear();
   _pictures = PictureCache(images);
   _keptFiles = _pictures.FileNames();
   _keptFiles.insert(CommittedFileName());
@@ -162,14 +164,17 @@ void ForParentsController::ParseImageData() {
   _webImagesCount = static_cast<int>(_webImages.size());
 }
 
-// A picture that no page shows is only checked to be there.
+// A picture whose place is out of reach, or that no page shows, is only checked to be there.
 Routine ForParentsController::LoadLocalImages() {
   while (!_localImages.empty()) {
     const std::shared_ptr<ImageData> image = _localImages.back();
+    const bool isWanted = image->IsInReach && image->IsInReach();
     if (image->Fit.x <= 0) {
       // Stored already.
-    } else if (const Texture texture = co_await _pictures.Load(image)) {
-      image->SetTexture(texture);
+    } else if (const Texture texture =
+                   co_await _pictures.Load(image, isWanted ? image->Fit : kCheckedSize)) {
+      if (isWanted) image->SetTexture(texture);
+      KeepOnDemand(image);
     } else {
       _webImages.push_back(image);
       ++_webImagesCount;
@@ -222,6 +227,15 @@ Task<> ForParentsController::FetchImage(std::string path) {
   }
 }
 
+// Once its bytes are stored, a picture is held only while its place is within reach.
+void ForParentsController::KeepOnDemand(std::shared_ptr<ImageData> image) {
+  if (image->Fit.x <= 0) return;
+  _keeper->Keep({.isInReach = [image] { return image->IsInReach && image->IsInReach(); },
+                 .make = [this, image] { return _pictures.Load(image, image->Fit); },
+                 .show = [image](const Texture& texture) { image->SetTexture(texture); }},
+                static_cast<bool>(image->Texture));
+}
+
 Task<> ForParentsController::StoreImage(std::shared_ptr<ImageData> image,
                                         std::shared_ptr<const std::string> bytes) {
   if (_pictures.HasFile(*image)) {
@@ -231,6 +245,7 @@ Task<> ForParentsController::StoreImage(std::shared_ptr<ImageData> image,
     co_return;
   } else {
     PictureCache::KeepWithinBound(_keptFiles);
+    KeepOnDemand(image);
   }
   if (--_webImagesCount == 0) co_await Commit();
 }
@@ -239,6 +254,7 @@ Task<> ForParentsController::Commit() {
   HidePreloader();
   for (auto& [image, bytes] : std::exchange(_replacements, {})) {
     if (!co_await _pictures.Save(image, bytes)) co_return;
+    KeepOnDemand(image);
   }
   if (_jsonData.empty()) co_return;
   try {

@@ -20,6 +20,7 @@ namespace Korrelo::Lumeta {
 
 class MenuAdjuster;
 class MenuItemAdjuster;
+class PictureKeeper;
 class Preloader;
 class WebContentRequester;
 
@@ -52,6 +53,7 @@ class ForParentsController : public Component {
 
   Ref<WebContentRequester> _webContentRequester;
   Ref<Preloader> _preloader;
+  Ref<PictureKeeper> _keeper;
   std::vector<std::shared_ptr<IParentalContent>> _pagesContent;
   PicturePlaces _picturePlaces;
 
@@ -84,6 +86,7 @@ class ForParentsController : public Component {
   Routine LoadLocalImages();
   Routine LoadWebImages();
   Task<> FetchImage(std::string path);
+  void KeepOnDemand(std::shared_ptr<ImageData> image);
   Task<> StoreImage(std::shared_ptr<ImageData> image, std::shared_ptr<const std::string> bytes);
   Task<> Commit();
 

@@ -105,8 +105,10 @@ bool ImageData::IsUsable() const {
 
 void ImageData::SetTexture(Korrelo::Texture texture) {
   Texture = std::move(texture);
-  Texture.SetName(ImgPath);
-  Log::Info("=======set tex============= ------ {} texture.name: {}", Md5Hash, Texture.Name());
+  if (Texture) {
+    Texture.SetName(ImgPath);
+    Log::Info("=======set tex============= ------ {} texture.name: {}", Md5Hash, Texture.Name());
+  }
   OnUpdate.Raise(Texture);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,8 +36,11 @@ struct ImageData {
   // The most pixels that its largest place on the screen can show. None for a picture that no
   // page shows: it is stored, but not made.
   IVec2 Fit;
+  // No texture while it has not come, or while its place is far from the screen.
   Korrelo::Texture Texture;
   Event<const Korrelo::Texture&> OnUpdate;
+  // Set by the page that shows it: whether its place is on the screen or about to be.
+  std::function<bool()> IsInReach;
 };
 
 using ImageList = std::vector<std::shared_ptr<ImageData>>;

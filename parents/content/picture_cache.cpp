@@ -75,10 +75,10 @@ std::set<std::string> PictureCache::FileNames() const {
   return names;
 }
 
-Task<Texture> PictureCache::Load(std::shared_ptr<ImageData> image) const {
+Task<Texture> PictureCache::Load(std::shared_ptr<ImageData> image, IVec2 fit) const {
   try {
     co_return co_await OnWorker(
-        [path = AppStorage::GetPath(kSection, FileName(*image), ".png"), fit = image->Fit] {
+        [path = AppStorage::GetPath(kSection, FileName(*image), ".png"), fit] {
           const std::optional<std::string> bytes = Disk().Read(path);
           if (!bytes) return Texture();
           Disk().MarkUsed(path);

@@ -28,8 +28,8 @@ class PictureCache {
 
   // Both work on another thread, and must not outlive the cache.
 
-  // At the picture's Fit. No texture when the file cannot be read.
-  Task<Texture> Load(std::shared_ptr<ImageData> image) const;
+  // No larger than `fit`. No texture when the file cannot be read.
+  Task<Texture> Load(std::shared_ptr<ImageData> image, IVec2 fit) const;
   // The bytes as they came. False, and logged, when they cannot be written.
   Task<bool> Save(std::shared_ptr<ImageData> image, std::shared_ptr<const std::string> bytes);
 

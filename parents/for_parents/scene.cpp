@@ -1,6 +1,7 @@
 #include "parents/for_parents/scene.h"
 
 #include "app/safe_area/safe_area.h"
+#include "app/ui_components/picture_keeper.h"
 #include "app/ui_components/preloader.h"
 #include "app/ui_kit/sound_player.h"
 #include "app/web/web_content_requester.h"
@@ -87,6 +88,7 @@ WebContentRequester& AddRequester(SceneObject& object, ForParentsController& con
 void AddRequesters(Scene& scene, ForParentsController& controller) {
   controller._webContentRequester = AddRequester(controller.Object(), controller);
   controller._picturePlaces = ForParents::PicturePlacesOfPages();
+  controller._keeper = controller.Object().Add<PictureKeeper>();
 
   auto& meta = scene.AddObject("MetaRequester").Add<ParentalMetaRequester>();
   meta._defaultSettings = Settings();

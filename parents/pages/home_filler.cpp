@@ -1,5 +1,6 @@
 #include "parents/pages/home_filler.h"
 
+#include "app/ui_components/picture_keeper.h"
 #include "app/ui_components/swipeable_gallery.h"
 #include "parents/links/link_opener.h"
 #include "platform/base/log.h"
@@ -10,7 +11,6 @@ void HomeFiller::Init() {
   Log::Info("HomeFiller Init");
   const auto& promos = ContentAs<ProductsContent>().Promos;
   if (_emptyNotice) _emptyNotice->SetActive(promos.empty());
-  _galleryImageCount = 0;
   for (std::size_t i = 0; i < _imageBlocks.size(); ++i) {
     const bool used = i < promos.size();
     _imageBlocks[i]->SetActive(used);
@@ -18,10 +18,20 @@ void HomeFiller::Init() {
     if (!used) continue;
 
     FillTextBlock(*_textBlocks[i], promos[i]);
-    for (const auto& image : promos[i].Gallery) {
-      ++_galleryImageCount;
-      image->OnUpdate.Subscribe(*this, [this](const Texture& texture) { OnGalleryImage(texture); });
-    }
+    FillGallery(*_imageBlocks[i], promos[i]);
+  }
+}
+
+// Each picture is shown as it comes, and only while it is near.
+void HomeFiller::FillGallery(SceneObject& block, const PromoBlockContent& promo) {
+  const Ref<SwipeableGallery> gallery = block.Child(0).Child(0).Require<SwipeableGallery>();
+  gallery->_hasNavigation = promo.Gallery.size() > 1;
+  gallery->SetContent(promo.GetGalleryContent());
+  for (int index = 0; index < static_cast<int>(promo.Gallery.size()); ++index) {
+    const std::shared_ptr<ImageData>& image = promo.Gallery[index];
+    image->IsInReach = [gallery, index] { return gallery && gallery->IsNear(index); };
+    image->OnUpdate.Subscribe(
+        *this, [gallery, index](const Texture& texture) { gallery->SetPicture(index, texture); });
   }
 }
 
@@ -41,10 +51,13 @@ void HomeFiller::FillTextBlock(SceneObject& block, const PromoBlockContent& prom
 
   const Ref<Image> icon = button.Child(0).Require<Image>();
   icon->Object().SetName(promo.ButtonIconData->ImgPath);
-  promo.ButtonIconData->OnUpdate.Subscribe(*this, [icon](const Texture& texture) {
-    Log::Info("HomeFiller button icon OnUpdate{}", texture.Name());
-    icon->SetSprite(Sprite(texture, Anchor::kBottomLeft));
-  });
+  if (!_iconPlaceholder) _iconPlaceholder = icon->GetSprite();
+  promo.ButtonIconData->IsInReach = [icon] { return icon && IsWithinReach(icon->GetRect()); };
+  promo.ButtonIconData->OnUpdate.Subscribe(
+      *this, [icon, placeholder = _iconPlaceholder](const Texture& texture) {
+        Log::Info("HomeFiller button icon OnUpdate{}", texture.Name());
+        icon->SetSprite(texture ? Sprite(texture, Anchor::kBottomLeft) : placeholder);
+      });
 }
 
 void HomeFiller::BindLink(SceneObject& button, const std::string& link) {
@@ -57,17 +70,6 @@ void HomeFiller::BindLink(SceneObject& button, const std::string& link) {
     Log::Info("--------------------------- {}", link);
     opener.OnButtonClick(link);
   });
-}
-
-void HomeFiller::OnGalleryImage(const Texture& texture) {
-  Log::Info("HomeFiller gallery image OnUpdate{}", texture.Name());
-  if (--_galleryImageCount > 0) return;
-  const auto& promos = ContentAs<ProductsContent>().Promos;
-  for (std::size_t i = 0; i < _imageBlocks.size() && i < promos.size(); ++i) {
-    auto& gallery = _imageBlocks[i]->Child(0).Child(0).Require<SwipeableGallery>();
-    gallery._hasNavigation = promos[i].Gallery.size() > 1;
-    gallery.SetContent(promos[i].GetGalleryContent());
-  }
 }
 
 }  // namespace Korrelo::Lumeta

@@ -21,10 +21,10 @@ class HomeFiller : public PageFiller {
 
  private:
   void FillTextBlock(SceneObject& block, const PromoBlockContent& promo);
+  void FillGallery(SceneObject& block, const PromoBlockContent& promo);
   void BindLink(SceneObject& button, const std::string& link);
-  void OnGalleryImage(const Texture& texture);
 
-  int _galleryImageCount = 0;  // Still expected.
+  Sprite _iconPlaceholder;  // What an icon shows while its picture is not there.
 };
 
 }  // namespace Korrelo::Lumeta

@@ -23,9 +23,14 @@ void AboutUsFiller::Init() {
   _heading->SetText(content.Heading);
   _paragraph->SetText(content.Paragraph);
   AddExistingLinks(*_paragraph);
+  if (!_placeholder) _placeholder = _image->GetSprite();
+  // Its height follows its shape, so it stays while its page is shown, wherever that is scrolled.
+  content.ImgData->IsInReach = [image = _image] {
+    return image && image->Object().IsActiveInTree();
+  };
   content.ImgData->OnUpdate.Subscribe(*this, [this](const Texture& texture) {
     Log::Info("AboutUsFiller OnUpdate");
-    _image->SetSprite(Sprite(texture, Anchor::kBottomLeft));
+    _image->SetSprite(texture ? Sprite(texture, Anchor::kBottomLeft) : _placeholder);
   });
 }
 

@@ -33,6 +33,9 @@ class AboutUsFiller : public PageFiller {
   Ref<Image> _image;
 
   void Init() override;
+
+ private:
+  Sprite _placeholder;  // Shown while the picture is not.
 };
 
 }  // namespace Korrelo::Lumeta

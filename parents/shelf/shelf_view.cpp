@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/native/my_native_bindings.h"
+#include "app/ui_components/picture_keeper.h"
 #include "engine/device/phone.h"
 #include "engine/device/screen.h"
 #include "engine/ui/canvas.h"
@@ -42,8 +43,10 @@ Task<> ShelfView::PlaceCards(ShelfApps shown, Ref<AShelfItem> banner, Template l
       card = Instantiate(listCard, *allGames).Require<AShelfItem>();
       card->Object().SetActive(false);
     }
-    const Sprite picture = co_await ShelfCache::LoadPicture(
-        isBanner ? app->banner : app->icon, PixelsFor(card->icon->GetRect().Size()));
+    const std::string name = isBanner ? app->banner : app->icon;
+    const IVec2 fit = PixelsFor(card->icon->GetRect().Size());
+    const Sprite placeholder = card->icon->GetSprite();
+    const Sprite picture = co_await ShelfCache::LoadPicture(name, fit);
     Log::Info("{}", picture ? "TEXTURE LOADED" : "TEXTURE NOT FOUND");
     if (!picture) {
       if (!isBanner) card->Object().Destroy();
@@ -55,9 +58,23 @@ Task<> ShelfView::PlaceCards(ShelfApps shown, Ref<AShelfItem> banner, Template l
     card->SetItemType(isBanner ? AShelfItem::ItemType::BigBanner
                                : AShelfItem::ItemType::SmallBanner);
     OnCardPlaced(*card);
+    KeepOnDemand(card->icon, name, fit, placeholder);
     hasCards = true;
   }
   emptyNote->SetActive(!hasCards);
+}
+
+// The list scrolls: a card far from the screen gives up its picture, and reads it again as it
+// comes back.
+void ShelfView::KeepOnDemand(Ref<Image> icon, std::string name, IVec2 fit, Sprite placeholder) {
+  if (!_keeper) _keeper = Object().Add<PictureKeeper>();
+  _keeper->Keep({.isInReach = [icon] { return icon && IsWithinReach(icon->GetRect()); },
+                 .make = [name, fit] { return ShelfCache::LoadTexture(name, fit); },
+                 .show =
+                     [icon, placeholder](const Texture& texture) {
+                       if (icon) icon->SetSprite(texture ? Sprite(texture) : placeholder);
+                     }},
+                /*isShown=*/true);
 }
 
 IVec2 ShelfView::PixelsFor(Vec2 units) const {

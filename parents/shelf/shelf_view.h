@@ -9,6 +9,8 @@
 
 namespace Korrelo::Lumeta {
 
+class PictureKeeper;
+
 // What the shelf scene and the panel for parents share: a banner for the first app, cards for the
 // others, and a note when there is nothing to show.
 class ShelfView : public Component {
@@ -27,6 +29,8 @@ class ShelfView : public Component {
   // Cards come one by one, as their pictures are read. An app without its picture gets none.
   Task<> PlaceCards(ShelfApps shown, Ref<AShelfItem> banner, Template listCard);
   virtual void OnCardPlaced(AShelfItem& card) = 0;
+  // The card's picture is then held only while the card is near the screen.
+  void KeepOnDemand(Ref<Image> icon, std::string name, IVec2 fit, Sprite placeholder);
   // The most that a rectangle of the view's canvas spans on the screen, in either orientation.
   IVec2 PixelsFor(Vec2 units) const;
   // Tells the shelf data, once. False when it is closing already.
@@ -34,6 +38,7 @@ class ShelfView : public Component {
 
  private:
   bool _isClosing = false;
+  Ref<PictureKeeper> _keeper;
 };
 
 }  // namespace Korrelo::Lumeta

@@ -23,7 +23,11 @@ constexpr IVec2 kCheckedSize{16, 16};
 }  // namespace
 
 Task<Sprite> LoadPicture(std::string name, IVec2 fit) {
-  co_return Sprite(co_await OnWorker([path = GetShelfFilePath(name), fit, name] {
+  co_return Sprite(co_await LoadTexture(std::move(name), fit));
+}
+
+Task<Texture> LoadTexture(std::string name, IVec2 fit) {
+  return OnWorker([path = GetShelfFilePath(name), fit, name] {
     try {
       const std::optional<std::string> bytes = Disk().Read(path);
       if (!bytes) return Texture();
@@ -35,7 +39,7 @@ Task<Sprite> LoadPicture(std::string name, IVec2 fit) {
       Log::Warning("{}", error.what());
       return Texture();
     }
-  }));
+  });
 }
 
 Task<std::string> StorePicture(std::string name, std::string bytes, std::set<std::string> kept) {

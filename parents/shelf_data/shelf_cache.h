@@ -21,6 +21,7 @@ bool Has(std::string_view name);
 // As large as fits in `fit` pixels, at most. No sprite when the file is missing or is not a
 // picture.
 Task<Sprite> LoadPicture(std::string name, IVec2 fit);
+Task<Texture> LoadTexture(std::string name, IVec2 fit);
 // Gives the reason when it could not; what was stored under that name then stays. Beyond its
 // bound, the folder then loses the least recently used files that are not `kept`.
 Task<std::string> StorePicture(std::string name, std::string bytes, std::set<std::string> kept);

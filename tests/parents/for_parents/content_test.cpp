@@ -49,10 +49,14 @@ class ForParentsContent : public ForParentsTest {
 
   std::string Title() const { return Seen("AboutPage/Heading").text; }
   static Color HomeColor() { return SharedContent<HomeContent>()->ImgData->Texture.PixelAt({}); }
-  static std::vector<Color> GalleryColors() {
+  // Each picture of the first gallery, as it comes into view.
+  std::vector<Color> GalleryColors() {
+    GoTo("Our apps");
+    const ImageList& gallery = SharedContent<ProductsContent>()->Promos[0].Gallery;
     std::vector<Color> colors;
-    for (const Texture& texture : SharedContent<ProductsContent>()->Promos[0].GetGalleryContent()) {
-      colors.push_back(texture ? texture.PixelAt({}) : kClear);
+    for (std::size_t i = 0; i < gallery.size(); ++i) {
+      if (i > 0) TapAndWait("ImageBlock0/Next");
+      colors.push_back(gallery[i]->Texture ? gallery[i]->Texture.PixelAt({}) : kClear);
     }
     return colors;
   }
@@ -159,8 +163,9 @@ TEST_F(ForParentsContent, APictureIsMadeNoLargerThanItsPlaceButStoredAsItCame) {
   ForParentsTest::Enter({.screen = {2048, 1536}, .server = _server.Url()});
 
   const auto& promos = SharedContent<ProductsContent>()->Promos;
-  EXPECT_EQ(promos[0].Gallery[0]->Texture.Size(), IVec2(569, 569));
   EXPECT_EQ(SharedContent<HomeContent>()->ImgData->Texture.Size(), IVec2(911, 304));
+  GoTo("Our apps");
+  EXPECT_EQ(promos[0].Gallery[0]->Texture.Size(), IVec2(569, 569));
   EXPECT_FALSE(promos[12].Gallery[0]->Texture);
   EXPECT_EQ(Disk().Read(CacheFile("photo.png.png")), photo);
   EXPECT_TRUE(Disk().Exists(CacheFile("unseen.png.png")));
@@ -171,6 +176,7 @@ TEST_F(ForParentsContent, APictureIsMadeNoLargerThanItsPlaceButStoredAsItCame) {
   AdvanceUntilScene("MainMenu");
   EXPECT_FALSE(promos[0].Gallery[0]->Texture);
   Revisit();
+  GoTo("Our apps");
   EXPECT_EQ(promos[0].Gallery[0]->Texture.Size(), IVec2(569, 569));
   EXPECT_EQ(Requests("/pictures/*"), 3);
 }
