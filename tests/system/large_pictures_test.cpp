@@ -3,7 +3,11 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,6 +24,9 @@ using Json = nlohmann::json;
 
 constexpr int kPhotoSide = 4096;
 constexpr int kSmallSide = 64;
+// Larger than a gallery shows it, and quick to make.
+constexpr int kMediumSide = 1024;
+constexpr float kScreenWidth = 2048, kScreenHeight = 1536;
 // More than a visit needs: frames wait for the downloads and the workers.
 constexpr int kFrames = 600;
 // The same visit with small pictures, and this much more.
@@ -38,15 +45,25 @@ std::string Photo(int side) {
   return Texture(std::move(bitmap)).EncodePng();
 }
 
+// A box from a driver's answer: [left, top, right, bottom].
+bool IsOnScreen(const Json& box) {
+  return box[0] >= 0 && box[1] >= 0 && box[2] <= kScreenWidth && box[3] <= kScreenHeight;
+}
+
+bool IsNearTheScreen(const Json& box) {
+  return box[0] <= 2 * kScreenWidth && box[2] >= -kScreenWidth && box[1] <= 2 * kScreenHeight &&
+         box[3] >= -kScreenHeight;
+}
+
 Json Reference(int index) {
   return {{"md5", "md5-" + std::to_string(index)}, {"path", "p/" + std::to_string(index) + ".png"}};
 }
 
-// The home picture, and three apps with an icon and a gallery each: twenty pictures.
-Json ParentsContent() {
+// The home picture, and an app with an icon and a gallery for each of `galleries`.
+Json ParentsContent(const std::vector<int>& galleries) {
   Json promos = Json::array();
   int next = 1;
-  for (const int gallery : {5, 5, 6}) {
+  for (const int gallery : galleries) {
     Json attachments = Json::array();
     for (int i = 1; i <= gallery; ++i) attachments.push_back(Reference(next + i));
     promos.push_back({{"title", "App " + std::to_string(next)},
@@ -88,15 +105,15 @@ class LargePictures : public testing::Test {
            1);
   }
 
-  // Every picture that the server names is `photo`.
-  void Publish(const std::string& photo) {
+  // Every picture that the server names is `photo`. By default, three apps: twenty pictures.
+  void Publish(const std::string& photo, const std::vector<int>& galleries = {5, 5, 6}) {
     _server.Get("/pictures/*", [photo](const ServerRequest&) { return ServerReply{photo}; });
     _server.Serve("/apps-parents-page/for-parents/android/metadata.json",
                   Json{{"md5", "1"},
                        {"root", _server.Url("/pictures")},
                        {"data", _server.Url("/parents.json")}}
                       .dump());
-    _server.Serve("/parents.json", ParentsContent().dump());
+    _server.Serve("/parents.json", ParentsContent(galleries).dump());
     _server.Serve(
         "/shelf/v3/android/metadata.en.json",
         Json{{"md5", "1"}, {"root", _server.Url("/pictures")}, {"data", _server.Url("/shelf.json")}}
@@ -180,6 +197,97 @@ TEST_F(LargePictures, TheShelfTakesLittleMoreMemoryThanWithSmallPictures) {
   const double large = peak(kPhotoSide);
   std::printf("Peak: %.0f MB with small pictures, %.0f MB with large ones\n", small, large);
   EXPECT_LT(large, small + kRoomMb);
+}
+
+// The apps page of twelve apps with six pictures each is scrolled to its end and back, and the
+// first gallery swiped round. Wherever it rests, the server's pictures that are held are those
+// within a screen of the screen, and every picture on the screen is there.
+TEST_F(LargePictures, APageHoldsOnlyThePicturesNearTheScreen) {
+  Publish(Photo(kMediumSide), std::vector<int>(12, 6));
+  const ScratchFolder folder;
+  Visit(folder.Path(), "ForParents", {"step " + std::to_string(kFrames)});
+
+  ChildProgram drive(
+      {ProgramsFolder() + "/lumeta-drive", "--data-dir", folder.Path(), "--server", _server.Url(),
+       "--scene", "ForParents", "--screen", "2048x1536", "--seed", "1"},
+      folder.Path() + "/errors.txt");
+  const auto ask = [&drive](const std::string& command) {
+    const std::optional<std::string> line = drive.Ask(command);
+    if (!line) throw std::runtime_error("no answer to " + command);
+    Json answer = Json::parse(*line);
+    EXPECT_EQ(answer["faults"], 0) << command;
+    return answer;
+  };
+  const auto tap = [&ask](const Json& box) {
+    const std::string at = " " + std::to_string((box[0].get<float>() + box[2].get<float>()) / 2) +
+                           " " + std::to_string((box[1].get<float>() + box[3].get<float>()) / 2);
+    ask("down 0" + at);
+    ask("up 0" + at);
+  };
+  ask("step 120");
+  const Json items = ask("find SmallName");
+  for (const Json& item : items["objects"]) {
+    if (item["text"] == "Our apps") tap(item["box"]);
+  }
+
+  std::set<std::string> seen;
+  std::size_t most = 0;
+  // The server's pictures held now; each must have a place near the screen.
+  const auto held = [&](const std::string& where) {
+    ask("step 240");  // For the page to come to rest, and those out of reach to be given up.
+    std::map<std::string, std::vector<Json>> shown;
+    const Json images = ask("find Image");
+    for (const Json& object : images["objects"]) {
+      const std::string sprite = object.value("sprite", "");
+      if (sprite.starts_with("p/")) {
+        shown[sprite].push_back(object["box"]);
+      } else if (object["name"] == "Picture" && IsOnScreen(object["box"])) {
+        ADD_FAILURE() << "A gallery on the screen shows " << sprite << ", " << where;
+      }
+    }
+    for (const auto& [sprite, boxes] : shown) {
+      EXPECT_TRUE(std::ranges::any_of(boxes, IsNearTheScreen))
+          << sprite << " is held far from the screen, " << where;
+      seen.insert(sprite);
+    }
+    most = std::max(most, shown.size());
+    return shown;
+  };
+
+  const auto scroll = [&](int pixels) {
+    ask("down 0 1200 768");
+    for (int step = 1; step <= 10; ++step) {
+      ask("move 0 1200 " + std::to_string(768 - pixels * step / 10));
+    }
+    ask("up 0 1200 " + std::to_string(768 - pixels));
+  };
+  EXPECT_TRUE(held("at the top").contains("p/2.png"));
+  for (int drag = 0; drag < 12; ++drag) {
+    scroll(700);
+    held("after " + std::to_string(drag + 1) + " drags down");
+  }
+  EXPECT_FALSE(held("at the end").contains("p/2.png"));
+  for (int drag = 0; drag < 12; ++drag) {
+    scroll(-700);
+    held("after " + std::to_string(drag + 1) + " drags up");
+  }
+  EXPECT_TRUE(held("back at the top").contains("p/2.png")) << "the first gallery's picture";
+
+  const Json next = ask("find Next")["objects"].at(0)["box"];
+  for (int swipe = 1; swipe <= 6; ++swipe) {
+    tap(next);
+    const auto shown = held("after " + std::to_string(swipe) + " swipes");
+    const int gallery = static_cast<int>(std::ranges::count_if(shown, [](const auto& entry) {
+      const int index = std::stoi(entry.first.substr(2));
+      return index >= 2 && index <= 7;
+    }));
+    EXPECT_EQ(gallery, 3) << "the first gallery's picture in view and its neighbours";
+  }
+  EXPECT_EQ(drive.Finish(), 0);
+
+  // Every icon was on show at some point, and each gallery's picture in view with its neighbours.
+  EXPECT_THAT(seen, testing::SizeIs(12 + 12 * 3 + 3));
+  EXPECT_LT(most, 85u / 2) << "of 85 pictures";
 }
 
 }  // namespace
