@@ -33,7 +33,7 @@ Task<Texture> LoadTexture(std::string name, IVec2 fit) {
       if (!bytes) return Texture();
       Disk().MarkUsed(path);
       const Texture texture = Texture::Decode(*bytes, fit);
-      texture.SetName(name.substr(0, name.find('.')));
+      texture.SetName(name.substr(0, name.rfind('.')));
       return texture;
     } catch (const FileError& error) {
       Log::Warning("{}", error.what());

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -81,9 +82,9 @@ Json ParentsContent(const std::vector<int>& galleries) {
   return {{"homepage", home}, {"cross-promotion", promos}, {"faq", Json::array()}};
 }
 
-Json ShelfContent() {
+Json ShelfContent(int count) {
   Json apps = Json::array();
-  for (int i = 0; i < 12; ++i) {
+  for (int i = 0; i < count; ++i) {
     const std::string id = "example.korrelo.app" + std::to_string(i);
     apps.push_back({{"bundleId", id},
                     {"title", "App " + std::to_string(i)},
@@ -105,8 +106,10 @@ class LargePictures : public testing::Test {
            1);
   }
 
-  // Every picture that the server names is `photo`. By default, three apps: twenty pictures.
-  void Publish(const std::string& photo, const std::vector<int>& galleries = {5, 5, 6}) {
+  // Every picture that the server names is `photo`. By default, three apps for parents (twenty
+  // pictures), and twelve on the shelf.
+  void Publish(const std::string& photo, const std::vector<int>& galleries = {5, 5, 6},
+               int shelfApps = 12) {
     _server.Get("/pictures/*", [photo](const ServerRequest&) { return ServerReply{photo}; });
     _server.Serve("/apps-parents-page/for-parents/android/metadata.json",
                   Json{{"md5", "1"},
@@ -118,25 +121,16 @@ class LargePictures : public testing::Test {
         "/shelf/v3/android/metadata.en.json",
         Json{{"md5", "1"}, {"root", _server.Url("/pictures")}, {"data", _server.Url("/shelf.json")}}
             .dump());
-    _server.Serve("/shelf.json", ShelfContent().dump());
+    _server.Serve("/shelf.json", ShelfContent(shelfApps).dump());
   }
 
-  // The peak of a run that opens `scene` and then sends `commands`; each answer is checked for
-  // faults, and the last is kept.
+  // The peak of a run that opens `scene` and then sends `commands`; the last answer is kept.
   double Visit(const std::string& folder, const std::string& scene,
                const std::vector<std::string>& commands) {
-    ChildProgram drive({ProgramsFolder() + "/lumeta-drive", "--data-dir", folder, "--server",
-                        _server.Url(), "--scene", scene, "--screen", "2048x1536", "--seed", "1"},
-                       folder + "/errors.txt");
-    for (const std::string& command : commands) {
-      const std::optional<std::string> line = drive.Ask(command);
-      EXPECT_TRUE(line) << command;
-      if (!line) break;
-      _answer = Json::parse(*line);
-      EXPECT_EQ(_answer["faults"], 0) << command;
-    }
-    const double peak = drive.PeakResidentMb();
-    EXPECT_EQ(drive.Finish(), 0);
+    Drive(folder, scene);
+    for (const std::string& command : commands) _answer = Ask(command);
+    const double peak = _drive->PeakResidentMb();
+    EXPECT_EQ(_drive->Finish(), 0);
     return peak;
   }
 
@@ -149,8 +143,71 @@ class LargePictures : public testing::Test {
     return found;
   }
 
+  // A driven run, for the commands that follow. Each answer is checked for faults.
+  void Drive(const std::string& folder, const std::string& scene) {
+    _drive = std::make_unique<ChildProgram>(
+        std::vector<std::string>{ProgramsFolder() + "/lumeta-drive", "--data-dir", folder,
+                                 "--server", _server.Url(), "--scene", scene, "--screen",
+                                 "2048x1536", "--seed", "1"},
+        folder + "/errors.txt");
+  }
+
+  Json Ask(const std::string& command) {
+    const std::optional<std::string> line = _drive->Ask(command);
+    if (!line) throw std::runtime_error("no answer to " + command);
+    Json answer = Json::parse(*line);
+    EXPECT_EQ(answer["faults"], 0) << command;
+    return answer;
+  }
+
+  void Tap(const Json& box) {
+    const std::string at = " " + std::to_string((box[0].get<float>() + box[2].get<float>()) / 2) +
+                           " " + std::to_string((box[1].get<float>() + box[3].get<float>()) / 2);
+    Ask("down 0" + at);
+    Ask("up 0" + at);
+  }
+
+  // A finger's drag up the middle of the screen, `pixels` long, at a hand's pace.
+  void Drag(int pixels) {
+    const int from = static_cast<int>(kScreenHeight) / 2;
+    const std::string x = std::to_string(static_cast<int>(kScreenWidth) / 2) + " ";
+    Ask("down 0 " + x + std::to_string(from));
+    for (int step = 1; step <= 10; ++step) {
+      Ask("move 0 " + x + std::to_string(from - pixels * step / 10));
+    }
+    Ask("up 0 " + x + std::to_string(from - pixels));
+  }
+
+  // The server's pictures that are shown once the screen has come to rest, by name, each with
+  // the boxes of the images that show it. Each must have a place near the screen, and no picture
+  // of a gallery or a card on the screen may show its placeholder.
+  std::map<std::string, std::vector<Json>> Held(const std::string& prefix,
+                                                const std::string& where) {
+    Ask("step 240");  // For a scroll to end, and what went out of reach to be given up.
+    std::map<std::string, std::vector<Json>> held;
+    const Json images = Ask("find Image");
+    for (const Json& object : images["objects"]) {
+      const std::string sprite = object.value("sprite", "");
+      if (sprite.starts_with(prefix)) {
+        held[sprite].push_back(object["box"]);
+      } else if (object["name"] == "Picture" && IsOnScreen(object["box"])) {
+        ADD_FAILURE() << "A picture on the screen shows " << sprite << ", " << where;
+      }
+    }
+    for (const auto& [sprite, boxes] : held) {
+      EXPECT_TRUE(std::ranges::any_of(boxes, IsNearTheScreen))
+          << sprite << " is held far from the screen, " << where;
+      _seen.insert(sprite);
+    }
+    _mostHeld = std::max(_mostHeld, held.size());
+    return held;
+  }
+
   LumetaServer _server;
   Json _answer;
+  std::unique_ptr<ChildProgram> _drive;
+  std::set<std::string> _seen;  // The pictures that have been held.
+  std::size_t _mostHeld = 0;    // At once.
 };
 
 // A first visit, which downloads, and a second, which shows the stored copy.
@@ -200,94 +257,73 @@ TEST_F(LargePictures, TheShelfTakesLittleMoreMemoryThanWithSmallPictures) {
 }
 
 // The apps page of twelve apps with six pictures each is scrolled to its end and back, and the
-// first gallery swiped round. Wherever it rests, the server's pictures that are held are those
-// within a screen of the screen, and every picture on the screen is there.
+// first gallery swiped round.
 TEST_F(LargePictures, APageHoldsOnlyThePicturesNearTheScreen) {
   Publish(Photo(kMediumSide), std::vector<int>(12, 6));
   const ScratchFolder folder;
   Visit(folder.Path(), "ForParents", {"step " + std::to_string(kFrames)});
 
-  ChildProgram drive(
-      {ProgramsFolder() + "/lumeta-drive", "--data-dir", folder.Path(), "--server", _server.Url(),
-       "--scene", "ForParents", "--screen", "2048x1536", "--seed", "1"},
-      folder.Path() + "/errors.txt");
-  const auto ask = [&drive](const std::string& command) {
-    const std::optional<std::string> line = drive.Ask(command);
-    if (!line) throw std::runtime_error("no answer to " + command);
-    Json answer = Json::parse(*line);
-    EXPECT_EQ(answer["faults"], 0) << command;
-    return answer;
-  };
-  const auto tap = [&ask](const Json& box) {
-    const std::string at = " " + std::to_string((box[0].get<float>() + box[2].get<float>()) / 2) +
-                           " " + std::to_string((box[1].get<float>() + box[3].get<float>()) / 2);
-    ask("down 0" + at);
-    ask("up 0" + at);
-  };
-  ask("step 120");
-  const Json items = ask("find SmallName");
+  Drive(folder.Path(), "ForParents");
+  Ask("step 120");
+  const Json items = Ask("find SmallName");
   for (const Json& item : items["objects"]) {
-    if (item["text"] == "Our apps") tap(item["box"]);
+    if (item["text"] == "Our apps") Tap(item["box"]);
   }
-
-  std::set<std::string> seen;
-  std::size_t most = 0;
-  // The server's pictures held now; each must have a place near the screen.
-  const auto held = [&](const std::string& where) {
-    ask("step 240");  // For the page to come to rest, and those out of reach to be given up.
-    std::map<std::string, std::vector<Json>> shown;
-    const Json images = ask("find Image");
-    for (const Json& object : images["objects"]) {
-      const std::string sprite = object.value("sprite", "");
-      if (sprite.starts_with("p/")) {
-        shown[sprite].push_back(object["box"]);
-      } else if (object["name"] == "Picture" && IsOnScreen(object["box"])) {
-        ADD_FAILURE() << "A gallery on the screen shows " << sprite << ", " << where;
-      }
-    }
-    for (const auto& [sprite, boxes] : shown) {
-      EXPECT_TRUE(std::ranges::any_of(boxes, IsNearTheScreen))
-          << sprite << " is held far from the screen, " << where;
-      seen.insert(sprite);
-    }
-    most = std::max(most, shown.size());
-    return shown;
-  };
-
-  const auto scroll = [&](int pixels) {
-    ask("down 0 1200 768");
-    for (int step = 1; step <= 10; ++step) {
-      ask("move 0 1200 " + std::to_string(768 - pixels * step / 10));
-    }
-    ask("up 0 1200 " + std::to_string(768 - pixels));
-  };
-  EXPECT_TRUE(held("at the top").contains("p/2.png"));
-  for (int drag = 0; drag < 12; ++drag) {
-    scroll(700);
-    held("after " + std::to_string(drag + 1) + " drags down");
+  EXPECT_TRUE(Held("p/", "at the top").contains("p/2.png"));
+  for (int drag = 1; drag <= 12; ++drag) {
+    Drag(700);
+    Held("p/", "after " + std::to_string(drag) + " drags down");
   }
-  EXPECT_FALSE(held("at the end").contains("p/2.png"));
-  for (int drag = 0; drag < 12; ++drag) {
-    scroll(-700);
-    held("after " + std::to_string(drag + 1) + " drags up");
+  EXPECT_FALSE(Held("p/", "at the end").contains("p/2.png"));
+  for (int drag = 1; drag <= 12; ++drag) {
+    Drag(-700);
+    Held("p/", "after " + std::to_string(drag) + " drags up");
   }
-  EXPECT_TRUE(held("back at the top").contains("p/2.png")) << "the first gallery's picture";
+  EXPECT_TRUE(Held("p/", "back at the top").contains("p/2.png")) << "the first gallery's picture";
 
-  const Json next = ask("find Next")["objects"].at(0)["box"];
+  const Json next = Ask("find Next")["objects"].at(0)["box"];
   for (int swipe = 1; swipe <= 6; ++swipe) {
-    tap(next);
-    const auto shown = held("after " + std::to_string(swipe) + " swipes");
-    const int gallery = static_cast<int>(std::ranges::count_if(shown, [](const auto& entry) {
+    Tap(next);
+    const auto held = Held("p/", "after " + std::to_string(swipe) + " swipes");
+    const auto isInFirstGallery = [](const auto& entry) {
       const int index = std::stoi(entry.first.substr(2));
       return index >= 2 && index <= 7;
-    }));
-    EXPECT_EQ(gallery, 3) << "the first gallery's picture in view and its neighbours";
+    };
+    EXPECT_EQ(std::ranges::count_if(held, isInFirstGallery), 3)
+        << "the first gallery's picture in view and its neighbours";
   }
-  EXPECT_EQ(drive.Finish(), 0);
+  EXPECT_EQ(_drive->Finish(), 0);
 
   // Every icon was on show at some point, and each gallery's picture in view with its neighbours.
-  EXPECT_THAT(seen, testing::SizeIs(12 + 12 * 3 + 3));
-  EXPECT_LT(most, 85u / 2) << "of 85 pictures";
+  EXPECT_THAT(_seen, testing::SizeIs(12 + 12 * 3 + 3));
+  EXPECT_LT(_mostHeld, 85u / 2) << "of 85 pictures";
+}
+
+// Thirty apps: the list of cards scrolls to its end and back.
+TEST_F(LargePictures, TheShelfHoldsOnlyThePicturesOfCardsNearTheScreen) {
+  Publish(Photo(kMediumSide), {5, 5, 6}, 30);
+  const ScratchFolder folder;
+  Visit(folder.Path(), "MainMenu", {"step " + std::to_string(kFrames)});
+
+  Drive(folder.Path(), "MainMenu");
+  Ask("step 120");
+  Tap(Ask("find ShelfButton")["objects"].at(0)["box"]);
+  const std::string banner = "example.korrelo.app0-banner";
+  EXPECT_TRUE(Held("example.", "at the top").contains(banner));
+  for (int drag = 1; drag <= 8; ++drag) {
+    Drag(800);
+    Held("example.", "after " + std::to_string(drag) + " drags down");
+  }
+  EXPECT_FALSE(Held("example.", "at the end").contains(banner));
+  EXPECT_TRUE(Held("example.", "at the end").contains("example.korrelo.app29-icon"));
+  for (int drag = 1; drag <= 8; ++drag) {
+    Drag(-800);
+    Held("example.", "after " + std::to_string(drag) + " drags up");
+  }
+  EXPECT_TRUE(Held("example.", "back at the top").contains(banner));
+  EXPECT_EQ(_drive->Finish(), 0);
+  EXPECT_THAT(_seen, testing::SizeIs(30));
+  EXPECT_LT(_mostHeld, 30u) << "the banner and 29 icons: some are always far from the screen";
 }
 
 }  // namespace
