@@ -21,17 +21,12 @@ void PictureKeeper::Keep(Picture picture, bool isShown) {
 
 void PictureKeeper::Clear() { _kept.clear(); }
 
-int PictureKeeper::HeldCount() const {
-  return static_cast<int>(
-      std::ranges::count_if(_kept, [](const auto& kept) { return kept->isShown; }));
-}
-
 void PictureKeeper::OnUpdate() {
   const double now = Time::RealNow();
   for (const std::shared_ptr<Kept>& kept : _kept) {
     if (kept->picture.isInReach()) {
       kept->lastInReach = now;
-      if (!kept->isShown && !kept->isMaking) Run(Make(kept));
+      if (!kept->isShown && !kept->isMaking && !kept->hasFailed) Run(Make(kept));
     } else if (kept->isShown && now - kept->lastInReach > kLingerSeconds) {
       kept->isShown = false;
       kept->picture.show({});
@@ -43,6 +38,8 @@ Task<> PictureKeeper::Make(std::shared_ptr<Kept> kept) {
   kept->isMaking = true;
   const Texture texture = co_await kept->picture.make();
   kept->isMaking = false;
+  // A file that cannot be read now will not be read a frame later either.
+  kept->hasFailed = !texture;
   // It may have been forgotten, or have gone out of reach, meanwhile.
   if (!texture || std::ranges::find(_kept, kept) == _kept.end()) co_return;
   if (Time::RealNow() - kept->lastInReach > kLingerSeconds) co_return;

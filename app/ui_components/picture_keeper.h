@@ -25,20 +25,19 @@ class PictureKeeper : public Component {
  public:
   struct Picture {
     std::function<bool()> isInReach;
-    // Makes the pixels, on a worker; no texture when it cannot.
+    // Makes the pixels, on a worker; no texture when it cannot, and then it is not asked again.
     std::function<Task<Texture>()> make;
     // Given no texture when the picture is given up: its place then shows what it showed before.
     std::function<void(const Texture&)> show;
   };
 
+  // Out of reach for longer than this, a picture is given up.
   static constexpr double kLingerSeconds = 1.5;
 
   // `isShown` when its place shows its pixels already.
   void Keep(Picture picture, bool isShown);
   // Forgets them all, leaving their places as they are.
   void Clear();
-  // Those whose pixels are held now.
-  int HeldCount() const;
 
  protected:
   void OnUpdate() override;
@@ -48,6 +47,7 @@ class PictureKeeper : public Component {
     Picture picture;
     bool isShown = false;
     bool isMaking = false;
+    bool hasFailed = false;  // Its place then keeps what it shows.
     double lastInReach = 0;
   };
 
