@@ -207,6 +207,18 @@ TEST_F(ParentalGateTest, ASumSolvedJustBeforeItsSceneIsLeftLetsNothingThrough) {
   EXPECT_THAT(_happened, ElementsAre("failed", "passed"));
 }
 
+// On this screen, rounding puts a touch on the top or the bottom row a hair off the gate's canvas.
+TEST_F(ParentalGateTest, ItCoversTheScreenToItsVeryEdges) {
+  Start();
+  FindObject("Toy")->Get<Image>()->touchMargin = 50;
+  Resize({640, 360});
+  Step();
+  Show();
+  for (const Pixel& pixel : {Pixel{57, 0}, Pixel{57, 360}, Pixel{0, 57}, Pixel{640, 57}})
+    Tap(pixel);
+  EXPECT_THAT(_happened, IsEmpty());
+}
+
 TEST_F(ParentalGateTest, WhileHiddenNoneOfItIsSeenOrTouched) {
   Start();
   for (const char* when : {"before it was ever shown", "after it has closed"}) {
