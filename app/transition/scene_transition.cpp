@@ -40,6 +40,26 @@ class SceneTransition::Cover {
   bool _isHandedOver = false;
 };
 
+// Says that a change of scene is on its way, from when it is asked for until the scene that asked
+// for it has gone, the change is done, or the transition is dropped.
+class SceneTransition::Errand {
+ public:
+  explicit Errand(SceneTransition& overlay) : _overlay(overlay) {
+    overlay._changingFrom = Scenes::Active().GetLifeline();
+  }
+  Errand(const Errand&) = delete;
+  ~Errand() {
+    if (_overlay && !_isHandedOver) _overlay->_changingFrom.reset();
+  }
+
+  // The part of the transition that makes the change has taken it on.
+  void HandOver() { _isHandedOver = true; }
+
+ private:
+  Ref<SceneTransition> _overlay;
+  bool _isHandedOver = false;
+};
+
 SceneTransition& SceneTransition::_instance() {
   // One that has been made but has not yet started is as good as registered.
   if (!s_internalInstance) s_internalInstance = FindFirst<SceneTransition>();
@@ -87,26 +107,30 @@ void SceneTransition::ApplyOriginColor() const {
 
 void SceneTransition::LoadSceneWithTransition(std::string sceneName, bool transparent,
                                               float duration, std::optional<Color> color) {
+  if (IsRefused(sceneName)) return;
   Begin(color);
   Run(FadeThroughLoad(std::move(sceneName), transparent ? 0 : 1, duration / 2));
 }
 
 Task<> SceneTransition::FadeThroughLoad(std::string sceneName, float coveredAlpha, float fadeTime) {
   const Cover cover(*this);
-  co_await Tween::Fade(*imageForTransition(), coveredAlpha, fadeTime);
-  co_await LoadScene(sceneName);
+  {
+    const Errand errand(*this);
+    co_await Tween::Fade(*imageForTransition(), coveredAlpha, fadeTime);
+    co_await LoadScene(sceneName);
+  }
   co_await Tween::Fade(*imageForTransition(), 0, fadeTime);
 }
 
 Routine SceneTransition::LoadSceneAsyncWithTransition(std::string sceneName, float duration,
                                                       std::optional<Color> color) {
-  return CoverThen(LoadSceneAsync(std::move(sceneName), duration), duration, color, {});
+  return CoverThen(LoadSceneAsync(sceneName, duration), sceneName, duration, color, {});
 }
 
 Routine SceneTransition::LoadAdditiveSceneAsyncWithTransition(std::string sceneName, float duration,
                                                               std::optional<Color> color,
                                                               Action onComplete) {
-  return CoverThen(LoadAdditiveSceneAsync(std::move(sceneName), duration), duration, color,
+  return CoverThen(LoadAdditiveSceneAsync(sceneName, duration), sceneName, duration, color,
                    std::move(onComplete));
 }
 
@@ -114,19 +138,22 @@ Routine SceneTransition::UnloadAdditiveSceneAsyncWithTransition(std::string scen
                                                                 float duration,
                                                                 std::optional<Color> color,
                                                                 Action onComplete) {
-  return CoverThen(UnloadSceneAsync(std::move(sceneName), duration), duration, color,
+  return CoverThen(UnloadSceneAsync(sceneName, duration), sceneName, duration, color,
                    std::move(onComplete));
 }
 
-Routine SceneTransition::CoverThen(Routine rest, float duration, std::optional<Color> color,
-                                   Action onComplete) {
+Routine SceneTransition::CoverThen(Routine rest, std::string sceneName, float duration,
+                                   std::optional<Color> color, Action onComplete) {
+  if (IsRefused(sceneName)) co_return;
+  Errand errand(*this);
   Begin(color);
   {
     Cover cover(*this);
     co_await FadeIn(duration / 2);
     cover.HandOver();
   }
-  // On the overlay, since the caller's scene may be about to go.
+  // On the overlay, since the caller's scene may be about to go. It takes the errand on at once.
+  errand.HandOver();
   co_await Run(std::move(rest));
   if (onComplete) onComplete();
 }
@@ -147,24 +174,31 @@ Routine SceneTransition::ChangeAndUncover(SceneChange change, std::string sceneN
                                           float duration) {
   SetPreviousSceneName();
   const Cover cover(*this);
-  co_await change(sceneName);
+  {
+    const Errand errand(*this);
+    co_await change(sceneName);
+  }
   co_await FadeOut(duration / 2);
 }
 
 Routine SceneTransition::LoadSceneAsyncTransitionIn(std::string sceneName, float duration,
                                                     bool saveBack, Action onEnd,
                                                     CancelToken token) {
+  if (IsRefused(sceneName)) co_return;
   if (!imageForTransition()) {
     Scenes::Load(sceneName);
     co_return;
   }
   Cover cover(*this);
-  co_await FadeIn(duration / 2, token);
-  if (saveBack) {
-    SetPreviousSceneName();
-    Log::Info("{}", sceneName);
+  {
+    const Errand errand(*this);
+    co_await FadeIn(duration / 2, token);
+    if (saveBack) {
+      SetPreviousSceneName();
+      Log::Info("{}", sceneName);
+    }
+    co_await Scenes::Load(sceneName);
   }
-  co_await Scenes::Load(sceneName);
   cover.HandOver();
   if (onEnd) onEnd();
 }
@@ -185,6 +219,8 @@ Routine SceneTransition::TransitionFadeInOut() {
 
 Task<> SceneTransition::LoadSceneWithOperationsAsync(std::string sceneName, CancelToken token,
                                                      float duration, std::optional<Color> color) {
+  if (IsRefused(sceneName)) co_return;
+  std::optional<Errand> errand(std::in_place, *this);
   Begin(color);
   const Cover cover(*this);
   std::exception_ptr failure;
@@ -193,6 +229,7 @@ Task<> SceneTransition::LoadSceneWithOperationsAsync(std::string sceneName, Canc
     SetPreviousSceneName();
     co_await WhenAll(std::exchange(_preLoadTasks, {}));
     co_await Scenes::Load(sceneName);
+    errand.reset();
     co_await Seconds(_waitTaskDuration, token);
     co_await WhenAll(std::exchange(_postLoadTasks, {}));
     co_await FadeOut(duration / 2, token);
@@ -214,6 +251,12 @@ Task<> SceneTransition::FadeAsync(float targetAlpha, float duration, CancelToken
 SceneOperation SceneTransition::LoadScene(std::string sceneName) {
   SetPreviousSceneName();
   return Scenes::Load(std::move(sceneName));
+}
+
+bool SceneTransition::IsRefused(const std::string& sceneName) const {
+  if (!IsChangingScene()) return false;
+  Log::Info("Another change of scene is under way; the one to \"{}\" is dropped", sceneName);
+  return true;
 }
 
 void SceneTransition::Begin(std::optional<Color> color) const {

@@ -22,6 +22,10 @@ enum class OriginColorToFade { Black, White, Custom };
 // The overlay through which the user sees one scene give way to another. It blocks input meanwhile,
 // and lifts again when a transition is cancelled, fails, or is dropped with its caller.
 //
+// One change of scene at a time: from the moment one is asked for until the scene that asked for it
+// is gone, any other transition that is asked for does nothing, for it is asked from a scene on its
+// way out. The next scene may ask for one as soon as it is there.
+//
 // A duration is that of the whole transition, in seconds. No colour means white.
 class SceneTransition : public Component {
  public:
@@ -74,6 +78,9 @@ class SceneTransition : public Component {
   // Without a fade.
   SceneOperation LoadScene(std::string sceneName);
 
+  // A change of scene has been asked for, and the scene that asked for it is still there.
+  bool IsChangingScene() const { return _changingFrom && _changingFrom->IsAlive(); }
+
   Ref<Image> imageForTransition() const;
   void SetPreviousSceneName();
   void PlayTransitionSound() const;
@@ -96,12 +103,16 @@ class SceneTransition : public Component {
 
  private:
   class Cover;
+  class Errand;
   using SceneChange = SceneOperation (*)(std::string);
 
   void Begin(std::optional<Color> color) const;
   void ApplyOriginColor() const;
   Task<> FadeThroughLoad(std::string sceneName, float coveredAlpha, float fadeTime);
-  Routine CoverThen(Routine rest, float duration, std::optional<Color> color, Action onComplete);
+  // Whether another change of scene is under way, so that this one is not made.
+  bool IsRefused(const std::string& sceneName) const;
+  Routine CoverThen(Routine rest, std::string sceneName, float duration, std::optional<Color> color,
+                    Action onComplete);
   Routine ChangeAndUncover(SceneChange change, std::string sceneName, float duration);
 
   inline static Ref<SceneTransition> s_internalInstance;
@@ -111,6 +122,7 @@ class SceneTransition : public Component {
   std::vector<Task<>> _postLoadTasks;
   float _waitTaskDuration = 0.1f;
   int _covers = 0;
+  std::optional<Lifeline> _changingFrom;
 };
 
 }  // namespace Korrelo::Lumeta

@@ -6,6 +6,7 @@
 
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
+#include "platform/base/log.h"
 
 namespace Korrelo::Scenes {
 namespace {
@@ -47,16 +48,18 @@ void AddScene(const std::string& name) {
   World::StartPending();
 }
 
-void Apply(const Request& request) {
+// Whether it changed anything.
+bool Apply(const Request& request) {
   if (!IsRegistered(request.name)) {
     ReportFault("There is no scene named \"" + request.name + "\"");
-    return;
+    return false;
   }
   RemoveScenes([&](const Scene& scene) {
     return request.change == Change::Replace ||
            (request.change == Change::Remove && scene.Name() == request.name);
   });
   if (request.change != Change::Remove) AddScene(request.name);
+  return true;
 }
 
 }  // namespace
@@ -79,8 +82,15 @@ Scene& Kept() {
 }
 
 void ApplyChanges() {
+  bool isReplaced = false;
   for (const Request& request : std::exchange(requests, {})) {
-    Apply(request);
+    // Whoever asked for a second replacement in one frame was in the scenes that the first took
+    // away. Its operation ends with the first's.
+    if (isReplaced && request.change == Change::Replace) {
+      Log::Info("\"{}\" is not loaded: another scene was loaded in its place", request.name);
+    } else {
+      isReplaced |= Apply(request) && request.change == Change::Replace;
+    }
     unready.push_back(request.done);
   }
   World::DestroyDoomed();

@@ -16,8 +16,10 @@ class ParentalGate : public Component {
   // The gate, set to its easy task. The start-up scene must have made it.
   static ParentalGate& GetInstance(bool participateInABTest);
 
-  // At most one of the actions runs, when the gate has closed. Either may be empty. The gate
-  // outlives every scene: for actions that capture something, use ShowFor.
+  // At most one of the actions runs, when the gate has closed. Either may be empty. The success
+  // action runs only while the scene that was active at Show is still there; once that has gone
+  // the gate closes as if given up. The gate outlives every scene: for actions that capture
+  // something, use ShowFor.
   virtual void Show(Action callbackOnSuccess, Action callbackOnFail, bool withAnimation) = 0;
 
   // As Show, but once `owner` is gone neither action runs, and the gate closes.

@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/device/screen.h"
 #include "engine/localization/localized_text.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/ui_tween.h"
 #include "parents/gate/math_controller.h"
 #include "platform/base/log.h"
@@ -27,6 +28,7 @@ constexpr float kShakeDistance = 10;
 constexpr float kHiddenAngle = 90;
 constexpr float kHiddenClearScale = 0.8f;
 constexpr int kVoiceOvers = 5;
+constexpr float kBeyondTheEdges = 100;
 
 // Below the screen, to the right.
 Vec2 HiddenPosition() { return {ScreenUtils::ScreenWidthUI(), -ScreenUtils::ScreenHeightUI()}; }
@@ -50,6 +52,9 @@ void ParentalGateMath::OnCreate() {
 
   EnableTouch(false);
   canvasGroup->blocksInput = false;
+  // Past the screen's edges: a touch on the very edge may be rounded a hair beyond it, and must not
+  // reach the buttons below, which can be touched a little beyond their own.
+  layerCloseButton->GetImage()->touchMargin = kBeyondTheEdges;
   _clearAnswerBtnOriginPosition = clearAnswerButton->GetRect().AnchoredPosition();
   EnableClearButton(false, /*withAnimation=*/false);
   FitCanvasToScreen();
@@ -64,17 +69,27 @@ void ParentalGateMath::OnCreate() {
   EscapeButtonClickHandler::Subscribe(*this, [this] { OnDismissed(); });
 }
 
-// A scene can be left while the gate takes no input. The gate then guards nothing in the next one.
+// A scene can be left while the gate takes no input, even after the right sum. The gate then guards
+// nothing in the next one, and lets nothing through to it.
 void ParentalGateMath::OnUpdate() {
-  if (!isPopupShown || !_asker || _asker->IsAlive()) return;
+  if (!isPopupShown || !IsAskerGone()) return;
   _asker.reset();
+  _askingScene.reset();
   Begin(ClosePopup(/*isPassed=*/false));
+}
+
+bool ParentalGateMath::IsAskerGone() const {
+  const auto isGone = [](const std::optional<Lifeline>& lifeline) {
+    return lifeline && !lifeline->IsAlive();
+  };
+  return isGone(_askingScene) || isGone(_asker);
 }
 
 void ParentalGateMath::Show(Action callbackOnSuccess, Action callbackOnFail, bool withAnimation) {
   // A sum that was solved for the last caller must not open the gate for this one.
   _step.Stop();
   _asker.reset();
+  _askingScene = Scenes::Active().GetLifeline();
   isPopupShown = true;
   GenerateTask();
   mathController->ShowTaskAtOnce();
@@ -187,7 +202,8 @@ Task<> ParentalGateMath::ClosePopup(bool isPassed) {
   Run(Tween::Fade(*canvasGroup, 0, kFadeTime));
   isPopupShown = false;
   // Last, and from a copy: the action may show the gate again.
-  if (const Action action = isPassed ? _calbackOnSuccess : _calbackOnFailure) action();
+  const bool letsThrough = isPassed && !IsAskerGone();
+  if (const Action action = letsThrough ? _calbackOnSuccess : _calbackOnFailure) action();
 }
 
 void ParentalGateMath::TakeHiddenPose() {

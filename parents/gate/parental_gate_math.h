@@ -65,6 +65,8 @@ class ParentalGateMath : public ParentalGate {
   void OnClosePressed();
   void OnDismissed();
   void OnMathCompleted(bool isRight);
+  // The scene or the caller that it was shown for.
+  bool IsAskerGone() const;
 
   Task<> FlyIn();
   Task<> LetThrough();
@@ -84,6 +86,7 @@ class ParentalGateMath : public ParentalGate {
   Action _calbackOnSuccess;
   Action _calbackOnFailure;
   bool _touchEnabled = false;
+  std::optional<Lifeline> _askingScene;
   RunHandle _step;  // Flying in, answering or flying out: one at a time.
 };
 

@@ -107,6 +107,28 @@ TEST_F(Transition, OperationsRunOnEitherSideOfTheLoad) {
   EXPECT_FALSE(IsBlocked());
 }
 
+// Two buttons pressed at once, or a second press while the screen darkens: the scene that asked for
+// the second is already on its way out.
+TEST_F(Transition, OnlyTheFirstOfTwoChangesIsMadeAndTheNextSceneMayAskAtOnce) {
+  Scenes::loaded.Subscribe(Overlay(), [this](Scene& scene) { story.push_back(scene.Name()); });
+  caller->Run(Overlay().LoadSceneAsyncWithTransition("Next", 1));
+  caller->Run(Overlay().LoadSceneAsyncWithTransition("Extra", 1));
+  Advance(300ms);
+  Overlay().LoadSceneWithTransition("Extra", false, 1);
+  Overlay().Run(Overlay().LoadSceneWithOperationsAsync("Extra", {}, 1));
+  AdvanceUntilScene("Next");
+
+  // While the overlay still fades out.
+  EXPECT_TRUE(IsBlocked());
+  Overlay().LoadSceneWithTransition("First", false, 1, kBlack);
+  Advance(3s);
+  EXPECT_EQ(SceneName(), "First");
+  EXPECT_FALSE(IsBlocked());
+  EXPECT_THAT(story, ElementsAre("Next", "First"));
+  EXPECT_THAT(SoundsPlayed(), ElementsAre("scene_transition", "scene_transition"));
+  EXPECT_EQ(Overlay().previouSceneName, "Next");
+}
+
 TEST_F(Transition, OneThatIsCancelledFailsOrLosesItsCallerLiftsTheOverlay) {
   const auto expectLifted = [this] {
     Advance(2s);
@@ -130,6 +152,10 @@ TEST_F(Transition, OneThatIsCancelledFailsOrLosesItsCallerLiftsTheOverlay) {
   Advance(100ms);
   caller->Destroy();
   expectLifted();
+
+  // None of them stands in the way of the next.
+  Overlay().LoadSceneWithTransition("Next", false, 1);
+  AdvanceUntilScene("Next", 1s);
 }
 
 }  // namespace

@@ -151,6 +151,27 @@ TEST_F(SceneTest, KeptObjectsOutliveLoadsAndAdditiveScenesComeAndGoAlone) {
   ExpectFaults(1);
 }
 
+TEST_F(SceneTest, OfTwoLoadsAskedInOneFrameOnlyTheFirstIsMadeAndBothEnd) {
+  int secondBuilt = 0;
+  Scenes::Register("First", [](Scene& scene) { scene.AddObject("first"); });
+  Scenes::Register("Second", [&](Scene&) { ++secondBuilt; });
+  Open();
+
+  const SceneOperation first = Scenes::Load("First");
+  const SceneOperation second = Scenes::Load("Second");
+  Step();
+  EXPECT_EQ(SceneName(), "First");
+  EXPECT_EQ(secondBuilt, 0);
+  EXPECT_TRUE(first.IsDone() && second.IsDone());
+
+  // A scene that asks for nothing known stands in nobody's way.
+  ExpectFaults(1);
+  Scenes::Load("Unheard of");
+  Scenes::Load("Second");
+  Step();
+  EXPECT_EQ(secondBuilt, 1);
+}
+
 TEST_F(SceneTest, ReparentingKeepsTheWorldPoseAndSurvivesAScaleOfNothing) {
   Scene& scene = Open();
   SceneObject& child = scene.AddObject("child", {3, 1});

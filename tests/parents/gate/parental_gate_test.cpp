@@ -184,6 +184,41 @@ TEST_F(ParentalGateTest, AnActionMayShowItAgainAndEndsWithItsOwner) {
   EXPECT_THAT(_happened, IsEmpty());
 }
 
+// As the update pop-up does: its caller is kept, but the scene that it was shown over goes.
+TEST_F(ParentalGateTest, ASumSolvedJustBeforeItsSceneIsLeftLetsNothingThrough) {
+  Start();
+  Scenes::Register("Next", AddStandardEventSystem);
+  SceneObject& kept = Scenes::Active().AddObject("Kept");
+  kept.KeepAcrossScenes();
+  Gate().ShowFor(kept, Note("passed"), Note("failed"), /*withAnimation=*/false);
+  Step();
+
+  Type(GateAnswer());
+  Advance(300ms);
+  Scenes::Load("Next");
+  Advance(1500ms);
+  EXPECT_FALSE(Gate().isPopupShown);
+  EXPECT_THAT(_happened, ElementsAre("failed"));
+
+  // Shown in this scene, it lets through again.
+  Show();
+  Type(GateAnswer());
+  Advance(1100ms);
+  EXPECT_THAT(_happened, ElementsAre("failed", "passed"));
+}
+
+// On this screen, rounding puts a touch on the top or the bottom row a hair off the gate's canvas.
+TEST_F(ParentalGateTest, ItCoversTheScreenToItsVeryEdges) {
+  Start();
+  FindObject("Toy")->Get<Image>()->touchMargin = 50;
+  Resize({640, 360});
+  Step();
+  Show();
+  for (const Pixel& pixel : {Pixel{57, 0}, Pixel{57, 360}, Pixel{0, 57}, Pixel{640, 57}})
+    Tap(pixel);
+  EXPECT_THAT(_happened, IsEmpty());
+}
+
 TEST_F(ParentalGateTest, WhileHiddenNoneOfItIsSeenOrTouched) {
   Start();
   for (const char* when : {"before it was ever shown", "after it has closed"}) {
