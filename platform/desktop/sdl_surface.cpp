@@ -32,6 +32,15 @@ constexpr int kLeastPatchedPixels = 10'000;
 // frame at 1920x1080 as fast, for 6 to 10 % less processor time: waking a thread costs too.
 constexpr unsigned kMostDrawingThreads = 12;
 
+// The software driver reads this as it starts its threads. It is set before main, while the
+// process has one thread: adding to the environment beside a thread that reads it (the picture
+// workers do, inside the SVG library) can leave that thread reading freed memory.
+[[maybe_unused]] const bool kDrawingThreadsAreSet = [] {
+  const unsigned threads =
+      std::min(std::max(std::thread::hardware_concurrency(), 1u), kMostDrawingThreads);
+  return setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), /*replace=*/0) == 0;
+}();
+
 Uint8 ToByte(float channel) {
   return static_cast<Uint8>(std::clamp(channel, 0.f, 1.f) * 255 + .5f);
 }
@@ -392,9 +401,6 @@ SdlSurface::SdlSurface(const char* drivers, const char* title, IVec2 size,
                        std::uint32_t windowFlags)
     : _video(std::make_shared<Video>()), _size(size) {
   Heap::UseReserve();
-  const unsigned threads =
-      std::min(std::max(std::thread::hardware_concurrency(), 1u), kMostDrawingThreads);
-  setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), /*replace=*/0);
   if (drivers) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 
 namespace Korrelo {
 namespace {
@@ -25,6 +26,12 @@ std::uint32_t Shown(SdlSurface& surface, const SurfaceTexture& texture) {
   surface.DrawTriangles(&texture, quad, indices);
   const Bitmap shown = surface.ReadPixels();
   return shown.pixels.at(shown.pixels.size() / 2 + kScreen.x / 2) | 0xFF000000;
+}
+
+// Picture workers read the environment while the first surface is made, so nothing may be added
+// to it then.
+TEST(SdlSurface, TheDriversThreadsAreSetBeforeAnySurfaceIsMade) {
+  EXPECT_NE(std::getenv("LP_NUM_THREADS"), nullptr);
 }
 
 // A large texture that is let go is kept for the next bitmap of its size, and one can be made
