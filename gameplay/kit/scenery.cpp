@@ -1,8 +1,10 @@
 #include "gameplay/kit/scenery.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "engine/tween/tween.h"
 #include "gameplay/characters/friends.h"
 #include "platform/base/assets.h"
@@ -41,6 +43,50 @@ class GroundShadow final : public Component {
   }
 
   std::function<bool()> _isAtRest;
+};
+
+class SideProp final : public Component {
+ public:
+  SideProp(float place, float playEdge) : _place(place), _playEdge(playEdge) {}
+
+ private:
+  // How far its pictures reach beyond its middle, towards the edge and towards the middle.
+  struct Reach {
+    float out = 0;
+    float in = 0;
+  };
+
+  float Side() const { return _place < 0 ? -1 : 1; }
+
+  // Once, at its place and at rest; a reaction that swells a prop later does not move the stand.
+  Reach Measure() const {
+    const float middle = Object().Position().x;
+    Reach reach;
+    for (const Drawable* picture : Object().GetAllInChildren<Drawable>(Search::IncludeInactive)) {
+      const Rect box = picture->Bounds();
+      const float outer = Side() > 0 ? box.max.x - middle : middle - box.min.x;
+      const float inner = Side() > 0 ? middle - box.min.x : box.max.x - middle;
+      reach = {std::max(reach.out, outer), std::max(reach.in, inner)};
+    }
+    return reach;
+  }
+
+  void OnLateUpdate() override {
+    constexpr float kMargin = 0.1f;
+    const Camera* camera = Camera::Main();
+    if (camera == nullptr) return;
+    if (!_reach) _reach = Measure();
+
+    const Rect view = camera->ViewBounds();
+    const float edge = view.Width() / 2;
+    float out = std::min(Side() * _place, edge - kMargin - _reach->out);
+    if (out - _reach->in < _playEdge) out = edge + kMargin + _reach->in;
+    Object().SetPosition({view.Center().x + Side() * out, Object().Position().y});
+  }
+
+  float _place;
+  float _playEdge;
+  std::optional<Reach> _reach;
 };
 
 }  // namespace
@@ -86,6 +132,12 @@ void AddGroundShadow(SceneObject& item, int order, std::function<bool()> isAtRes
   SpriteRenderer& shadow = AddPicture(item, "props/shadow", {0, 0}, order);
   shadow.SetAlpha(0);
   shadow.Object().Add<GroundShadow>(std::move(isAtRest));
+}
+
+SceneObject& AddSideStand(SceneObject& parent, std::string_view name, Vec2 place, float playEdge) {
+  SceneObject& stand = parent.AddChild(std::string(name) + "-stand", place);
+  stand.Add<SideProp>(place.x, playEdge);
+  return stand;
 }
 
 }  // namespace Korrelo::Lumeta

@@ -45,4 +45,11 @@ AnimatedProp& AddAnimatedProp(SceneObject& parent, std::string_view rig, Vec2 po
 // A soft shadow under the item's sprite, which fades away while the item is not at rest.
 void AddGroundShadow(SceneObject& item, int order, std::function<bool()> isAtRest);
 
+// A stand for props beside the play, on screens that are wider than the play: what is put on it is
+// seen whole or not at all. It stands at `place` where the screen is wide enough, nearer the middle
+// where its pictures would be cut, and out of sight where their near side would then come nearer
+// the middle than `playEdge`. Distances are from the middle of the view, on the stand's side. The
+// props go on the stand rather than moving it, so that their reactions do not.
+SceneObject& AddSideStand(SceneObject& parent, std::string_view name, Vec2 place, float playEdge);
+
 }  // namespace Korrelo::Lumeta

@@ -55,7 +55,9 @@ void AddBank(SceneObject& root) {
   AddSpectator(root, Friend::Squirrel, {-6, -4.45f}, 0.6f);
   AddAnimatedProp(root, "game12/frog", {-1.15f, -4.3f}, "croak");
   AddAnimatedProp(root, "game12/reeds", {0.05f, -0.75f}, "rustle", Order::kFurniture);
-  AddAnimatedProp(root, "props/sun", {9.1f, 3.4f}, "twinkle");
+  // Only beyond the bubbles that bring the birds and the fish.
+  AddAnimatedProp(AddSideStand(root, "sun", {9.1f, 3.4f}, /*playEdge=*/7.1f), "props/sun", {0, 0},
+                  "twinkle");
 }
 
 }  // namespace

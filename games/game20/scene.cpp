@@ -1,6 +1,5 @@
 #include "gameplay/kit/drag_game_kit.h"
 #include "games/game20/game20.h"
-#include "games/game20/side_prop.h"
 
 namespace Korrelo::Lumeta::Game20 {
 namespace {
@@ -83,14 +82,9 @@ SceneObject& AddHole(SceneObject& root, const std::string& picture, Vec2 positio
 
 // Beside the jar or the wagon, on screens wide enough for it. The stand is made smaller, not the
 // prop, whose reaction scales it back to 1.
-SceneObject& AddSideStand(SceneObject& root, const Sprite& picture, Vec2 place) {
-  constexpr float kScale = 0.75f;
-  SceneObject& stand = root.AddChild(picture.Name() + "-stand", place);
-  stand.SetScale(kScale);
-  auto& side = stand.Add<SideProp>();
-  side.place = place.x;
-  side.playEdge = 6.9f;
-  side.halfWidth = picture.Size().x / 2 * kScale;
+SceneObject& AddSmallStand(SceneObject& root, const Sprite& picture, Vec2 place) {
+  SceneObject& stand = AddSideStand(root, picture.Name(), place, /*playEdge=*/6.9f);
+  stand.SetScale(0.75f);
   return stand;
 }
 
@@ -100,9 +94,10 @@ void AddCircus(SceneObject& root) {
   AddAnimatedProp(root, "game20/seal", {5.3f, 1.72f}, "bark");
   AddAnimatedProp(root, "game20/parrot", {-3.3f, 5.6f}, "tweet");
 
-  AddProp<SqueezeObject>(AddSideStand(root, "game20/drum", {-8.5f, -3.5f}), "game20/drum", {0, 0},
+  AddProp<SqueezeObject>(AddSmallStand(root, "game20/drum", {-8.5f, -3.5f}), "game20/drum", {0, 0},
                          "drum");
-  AddAnimatedProp(AddSideStand(root, "game20/hat", {8.45f, -4.75f}), "game20/hat", {0, 0}, "boing");
+  AddAnimatedProp(AddSmallStand(root, "game20/hat", {8.45f, -4.75f}), "game20/hat", {0, 0},
+                  "boing");
 }
 
 }  // namespace

@@ -49,7 +49,9 @@ void AddWood(SceneObject& root) {
   AddSpectator(root, Friend::Squirrel, {-5.75f, -4.6f}, 0.72f);
   AddAnimatedProp(root, "game21/owl", {-5.45f, 0.42f}, "hoot");
   AddAnimatedProp(root, "game21/mouse", {0.4f, -5.1f}, "squeak");
-  AddProp<SqueezeObject>(root, "game21/toadstools", {-8.4f, -3.6f}, "boing");
+  // Beside the squirrel, on screens wide enough for them.
+  AddProp<SqueezeObject>(AddSideStand(root, "toadstools", {-8.4f, -3.6f}, /*playEdge=*/7),
+                         "game21/toadstools", {0, 0}, "boing");
 }
 
 }  // namespace

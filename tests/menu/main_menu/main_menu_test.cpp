@@ -270,8 +270,8 @@ TEST_F(MainMenu, TheSunTheHouseTheTreesAndTheBalloonAnswerATapWithASoundAndAMoti
     EXPECT_THAT(object.Scale(), IsNear(size));
     ++tapped;
   }
-  // A tree stands beyond an edge of so long a screen.
-  EXPECT_EQ(tapped, 7);
+  // Three trees would be cut by the edges of so long a screen, and stand beyond them.
+  EXPECT_EQ(tapped, 5);
 }
 
 TEST_F(MainMenu, APropDoesNotAnswerThroughAPopUp) {
