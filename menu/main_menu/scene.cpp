@@ -2,10 +2,15 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/palette/palette.h"
 #include "app/quit_popup/quit_game_popup.h"
 #include "app/safe_area/safe_area.h"
+#include "app/safe_area/safe_area_service.h"
 #include "app/sound/volume_controller.h"
+#include "engine/device/screen.h"
 #include "engine/input/event_system.h"
 #include "engine/input/raycaster.h"
 #include "engine/localization/localized_text.h"
@@ -32,6 +37,12 @@ constexpr float kStartScreenHeight = Landscape::kHeight - kHalfView;
 constexpr int kGames = 30;
 constexpr float kIconScale = 0.9f;
 constexpr float kIconTouchRadius = 2;
+// How far an icon's round picture reaches from its middle.
+constexpr float kIconReach = kIconTouchRadius * kIconScale;
+
+// The home button's middle, from the top left corner of the safe area, in units of the canvas.
+constexpr Vec2 kHomeButtonPlace{104, -106};
+constexpr float kCanvasHeight = 1080;
 
 struct Walker {
   Friend who;
@@ -53,6 +64,43 @@ Vec2 IconPlace(int number) {
   const int bend = (number - 1) / kIconsInBend;
   const Vec2 within = kBend[(number - 1) % kIconsInBend];
   return Landscape::At(within.x, 1400 + 700 * static_cast<float>(bend) + within.y);
+}
+
+// The lowest camera height of the games view. It shows the sea below the last icons, unless the
+// home button in its corner, on a screen so narrow that the icons come near its edges, would then
+// lie over one of them: it stops where the button clears them all.
+float LowestGamesView(float viewHeight) {
+  constexpr float kClearance = 10;  // Of the canvas.
+  const Vec2 screen = Screen::Size();
+  const float perPixel = viewHeight / screen.y;
+  const float perCanvasUnit = viewHeight / kCanvasHeight;
+  const Rect safe = SafeAreaServiceSingleton::Service().SafeArea();
+  const Vec2 half = Sprite("ui/home").Size() * kPixelsPerUnit / 2.0f;
+  // The button's right side from the view's left edge, and its bottom from the view's top.
+  const float across =
+      safe.min.x * perPixel + (kHomeButtonPlace.x + half.x + kClearance) * perCanvasUnit;
+  const float down = (screen.y - safe.max.y) * perPixel +
+                     (-kHomeButtonPlace.y + half.y + kClearance) * perCanvasUnit;
+  const float left = -viewHeight * screen.x / screen.y / 2;
+
+  float lowest = kHalfView;
+  // Raising the view past one icon may bring the button onto another above it.
+  for (bool isRaised = true; isRaised;) {
+    isRaised = false;
+    for (int number = 1; number <= kGames; ++number) {
+      const Vec2 icon = IconPlace(number);
+      const float aside = icon.x - std::clamp(icon.x, left, left + across);
+      if (std::abs(aside) >= kIconReach) continue;
+      const float rise = std::sqrt(kIconReach * kIconReach - aside * aside);
+      const float top = lowest + viewHeight / 2;
+      const float clear = icon.y + rise + down - viewHeight / 2;
+      if (icon.y - rise < top && icon.y + rise > top - down && clear > lowest) {
+        lowest = clear;
+        isRaised = true;
+      }
+    }
+  }
+  return lowest;
 }
 
 std::string FolderOf(int number) { return fmt::format("game{:02}", number); }
@@ -134,7 +182,7 @@ void AddButtons(Scene& scene, MainMenuController& menu) {
       .fontTerm = "font";
 
   menu._returnToStartScreenButton = AddButton(AddSafeArea(canvas), "ReturnButton", "ui/home",
-                                              Place::At(Anchor::kTopLeft, {104, -106}));
+                                              Place::At(Anchor::kTopLeft, kHomeButtonPlace));
 }
 
 }  // namespace
@@ -152,7 +200,7 @@ void BuildMainMenuScene(Scene& scene) {
   menu._camera = camera;
   menu.mainCameraYOffset = kStartScreenHeight;
   menu.maxGamesCameraYOffset = kStartScreenHeight - 2 * kHalfView;
-  menu.minGamesCameraYOffset = kHalfView;
+  menu.minGamesCameraYOffset = std::min(LowestGamesView(viewHeight), menu.maxGamesCameraYOffset);
   menu.dragSpeed = menu.DragSpeedToFollow(viewHeight);
   menu.clickSFX = AudioClip("sounds/click");
   menu.KorreloSkeleton =

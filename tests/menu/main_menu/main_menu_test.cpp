@@ -363,8 +363,25 @@ TEST_P(MainMenuShapes, EveryGameHasAnIconThatCanBeSeenWholeOnAnUnbrokenBackdrop)
   }
 }
 
+// Scrolled to its end, where the icons of the last bends lie at the top of the screen.
+TEST_P(MainMenuShapes, TheHomeButtonLiesOverNoIcon) {
+  OpenGames(GetParam());
+  SetHeight(Menu().MinGamesCameraYOffset());
+  Step();
+  const Rect button = Seen("ReturnButton").box.value();
+  for (int number = 1; number <= 30; ++number) {
+    const Sighting icon = Seen("Icon_" + std::to_string(number));
+    const float reach = icon.box->Width() / 2;
+    const Vec2 nearest(std::clamp(icon.position.x, button.min.x, button.max.x),
+                       std::clamp(icon.position.y, button.min.y, button.max.y));
+    EXPECT_GT(Distance(nearest, icon.position), reach) << icon.name;
+  }
+  EXPECT_LT(Camera::Main()->ViewBounds().min.y, 2) << "the sea is seen";
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, MainMenuShapes,
-                         testing::Values(IVec2(1280, 1024), IVec2(1920, 1080), IVec2(2580, 1000)));
+                         testing::Values(IVec2(1280, 1024), IVec2(2732, 2048), IVec2(1920, 1080),
+                                         IVec2(2580, 1000)));
 
 }  // namespace
 }  // namespace Korrelo::Lumeta
