@@ -1,4 +1,4 @@
-// What a screen shows of each prop and character, at the shapes of a tablet, a laptop and a long
+// What a screen shows of each prop and character, at the shapes of tablets, laptops and a long
 // phone: nearly all of it, or nothing.
 
 #include <fmt/format.h>
@@ -26,8 +26,10 @@ struct Shape {
   IVec2 size;
 };
 
-constexpr Shape kShapes[] = {
-    {"4x3", {2048, 1536}}, {"16x10", {2560, 1600}}, {"2_17x1", {2344, 1080}}};
+constexpr Shape kShapes[] = {{"4x3", {2048, 1536}},
+                             {"16x10", {2560, 1600}},
+                             {"16x9", {1366, 768}},
+                             {"2_17x1", {2344, 1080}}};
 
 // A picture, by the name of its object or of its sprite, in one scene or (with no scene) in all.
 struct Named {
