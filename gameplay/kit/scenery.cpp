@@ -1,7 +1,6 @@
 #include "gameplay/kit/scenery.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
@@ -58,7 +57,7 @@ class SideProp final : public Component {
 
   float Side() const { return _place < 0 ? -1 : 1; }
 
-  // Once, at its place and at rest; a reaction that swells a prop later does not move the stand.
+  // How far its pictures reach now, from where it stands.
   Reach Measure() const {
     const float middle = Object().Position().x;
     Reach reach;
@@ -71,22 +70,34 @@ class SideProp final : public Component {
     return reach;
   }
 
+  // A tap's reaction swells or swings a prop for a moment, and does not move the stand.
+  bool IsAtRest() const {
+    return std::ranges::none_of(
+        Object().GetAllInChildren<NeutralObject>(),
+        [](const NeutralObject* prop) { return prop->IsBehaviourActive(); });
+  }
+
   void OnLateUpdate() override {
     constexpr float kMargin = 0.1f;
     const Camera* camera = Camera::Main();
     if (camera == nullptr) return;
-    if (!_reach) _reach = Measure();
+    // The widest that its pictures have been at rest: the parts of a skeleton may turn as it
+    // idles, as the rays of a sun do.
+    if (IsAtRest()) {
+      const Reach now = Measure();
+      _reach = {std::max(_reach.out, now.out), std::max(_reach.in, now.in)};
+    }
 
     const Rect view = camera->ViewBounds();
     const float edge = view.Width() / 2;
-    float out = std::min(Side() * _place, edge - kMargin - _reach->out);
-    if (out - _reach->in < _playEdge) out = edge + kMargin + _reach->in;
+    float out = std::min(Side() * _place, edge - kMargin - _reach.out);
+    if (out - _reach.in < _playEdge) out = edge + kMargin + _reach.in;
     Object().SetPosition({view.Center().x + Side() * out, Object().Position().y});
   }
 
   float _place;
   float _playEdge;
-  std::optional<Reach> _reach;
+  Reach _reach;
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "gameplay/props/infinite_scroll.h"
 #include "launcher/game_table.h"
 #include "tests/support/app_test.h"
+#include "tools/players/hint_follower.h"
 
 namespace Korrelo::Lumeta {
 namespace {
@@ -120,9 +121,11 @@ class WholeAtEveryShape : public AppTest, public testing::WithParamInterface<Cas
         if (seen.Width() < 1 || seen.Height() < 1) continue;
         const float shown = Area(seen) / area;
         if (shown >= kLeastShown || IsExcused(*picture, looks.sprite)) continue;
-        cut.push_back(fmt::format("{} ({}): {:.1f} % shown of [{:.0f} {:.0f} {:.0f} {:.0f}]",
-                                  object->Name(), looks.sprite, shown * 100, looks.box.min.x,
-                                  looks.box.min.y, looks.box.max.x, looks.box.max.y));
+        cut.push_back(
+            fmt::format("{} ({}): {:.1f} % shown of [{:.0f} {:.0f} {:.0f} {:.0f}], "
+                        "pixels from the bottom left",
+                        object->Name(), looks.sprite, shown * 100, looks.box.min.x, looks.box.min.y,
+                        looks.box.max.x, looks.box.max.y));
       }
     }
     return cut;
@@ -130,8 +133,9 @@ class WholeAtEveryShape : public AppTest, public testing::WithParamInterface<Cas
 
  private:
   bool IsExcused(const Drawable& picture, const std::string& sprite) const {
-    // The hint's hand points at things, and is no prop.
-    if (picture.Object().Name() == "HintHand") return true;
+    // The hint's hand points at things, and is no prop. The balloons and the flyer of the game's
+    // end rise in from below the screen.
+    if (picture.Object().Name() == "HintHand" || picture.Order() >= Order::kEnding) return true;
     if (picture.Object().GetInParents<InfiniteScroll>()) return true;
     const auto matches = [&](const Named& named) {
       return Matches(named, GetParam().scene, picture, sprite);
@@ -154,6 +158,15 @@ TEST_P(WholeAtEveryShape, ShowsEachPropAndCharacterWholeOrNotAtAll) {
     };
     AdvanceUntil(handShows, 20s);
   }
+  EXPECT_THAT(CutPictures(), IsEmpty());
+}
+
+// And once the child is done: what the game ends on, as the pop-up opens over it.
+TEST_P(WholeAtEveryShape, ShowsThemSoWhenTheGameIsDone) {
+  const Case& row = GetParam();
+  if (row.scene == "MainMenu") GTEST_SKIP() << "no game";
+  Launch({.scene = row.scene, .screen = row.shape.size});
+  ASSERT_EQ(HintFollower(GetDriver()).PlayToEnd(), std::nullopt);
   EXPECT_THAT(CutPictures(), IsEmpty());
 }
 
