@@ -82,14 +82,25 @@ struct Case {
   }
 };
 
-std::vector<Case> EveryScreen() {
+std::vector<Case> EachShapeOf(const std::vector<std::string>& scenes) {
   std::vector<Case> cases;
-  std::vector<std::string> scenes = {"MainMenu"};
-  for (const GameScene& game : GameScenes()) scenes.emplace_back(game.name);
   for (const std::string& scene : scenes) {
     for (const Shape& shape : kShapes) cases.push_back({scene, shape});
   }
   return cases;
+}
+
+std::vector<std::string> EveryGame() {
+  std::vector<std::string> games;
+  for (const GameScene& game : GameScenes()) games.emplace_back(game.name);
+  return games;
+}
+
+// The start screen, and every game.
+std::vector<Case> EveryScreen() {
+  std::vector<std::string> scenes = EveryGame();
+  scenes.insert(scenes.begin(), "MainMenu");
+  return EachShapeOf(scenes);
 }
 
 // The scene comes last, so that ./check -R 'Game_7$' runs all of its shapes.
@@ -161,16 +172,18 @@ TEST_P(WholeAtEveryShape, ShowsEachPropAndCharacterWholeOrNotAtAll) {
   EXPECT_THAT(CutPictures(), IsEmpty());
 }
 
+class WholeWhenDone : public WholeAtEveryShape {};
+
 // And once the child is done: what the game ends on, as the pop-up opens over it.
-TEST_P(WholeAtEveryShape, ShowsThemSoWhenTheGameIsDone) {
+TEST_P(WholeWhenDone, ShowsEachPropAndCharacterWholeOrNotAtAll) {
   const Case& row = GetParam();
-  if (row.scene == "MainMenu") GTEST_SKIP() << "no game";
   Launch({.scene = row.scene, .screen = row.shape.size});
   ASSERT_EQ(HintFollower(GetDriver()).PlayToEnd(), std::nullopt);
   EXPECT_THAT(CutPictures(), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, WholeAtEveryShape, testing::ValuesIn(EveryScreen()), NameOf);
+INSTANTIATE_TEST_SUITE_P(Every, WholeWhenDone, testing::ValuesIn(EachShapeOf(EveryGame())), NameOf);
 
 }  // namespace
 }  // namespace Korrelo::Lumeta
