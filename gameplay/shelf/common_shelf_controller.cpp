@@ -4,7 +4,6 @@
 
 #include "engine/audio/sound_manager.h"
 #include "engine/core/random.h"
-#include "engine/render/camera.h"
 #include "engine/tween/tween.h"
 #include "gameplay/shelf/screen_ratio.h"
 #include "platform/base/log.h"
@@ -241,9 +240,7 @@ float CommonShelfController::ComeBack() {
 }
 
 // Its left edge on the right edge of the view.
-float CommonShelfController::AwayX() const {
-  return Ref(Camera::Main())->OrthographicSize() * ScreenRatio() + shelfWidth / 2;
-}
+float CommonShelfController::AwayX() const { return RightEdgeOfView() + shelfWidth / 2; }
 
 void CommonShelfController::UpdateItems() {
   if (shelfType == ShelfType::ItemsRollIn || _itemAllignment != ItemAllignment::None) {
