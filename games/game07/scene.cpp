@@ -36,7 +36,7 @@ void BuildScene(Scene& scene) {
   AddKitchen(kit);
 
   SceneObject& shaft = kit.root.AddChild("Shaft", {kShaft, 0});
-  shaft.Add<Shaft>()._picture = AddPicture(shaft, "game07/shaft", {0.39f, 0}, Order::kShelf);
+  shaft.Add<Shaft>()._picture = AddPicture(shaft, "kit/shelf", {0.54f, 0}, Order::kShelf);
   AddSpawnpoints(shaft, {{0, 3.45f}, {0, 1.15f}, {0, -1.15f}, {0, -3.45f}});
 
   kit.spawner.Add<SinglePoolGenerator>();

@@ -114,7 +114,7 @@ TEST_F(Game07, TheShaftKeepsToTheRightEdgeAndGoesOnceNothingIsLeftToComeDownIt) 
     SCOPED_TRACE(screen.x);
     Resize(screen);
     Advance(1s);
-    const Rect shaft = *Seen("shaft").box;
+    const Rect shaft = *Seen("shelf").box;
     EXPECT_GT(shaft.max.x, screen.x);
     EXPECT_GT(shaft.min.x, screen.x * 0.8f);
     for (const auto& item : Column()) {
@@ -123,9 +123,9 @@ TEST_F(Game07, TheShaftKeepsToTheRightEdgeAndGoesOnceNothingIsLeftToComeDownIt) 
     }
   }
   PlaceCalmly(7);
-  EXPECT_LT(Seen("shaft").box->min.x, Screen::Size().x) << "it still holds the last item";
+  EXPECT_LT(Seen("shelf").box->min.x, Screen::Size().x) << "it still holds the last item";
   PlaceCalmly(1);
-  EXPECT_GE(Seen("shaft").box->min.x, Screen::Size().x - 1);
+  EXPECT_GE(Seen("shelf").box->min.x, Screen::Size().x - 1);
 }
 
 TEST_F(Game07, TheLastItemsStillComeWhenTheColumnIsEmptiedAtOnce) {
