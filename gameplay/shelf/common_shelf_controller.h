@@ -70,7 +70,6 @@ class CommonShelfController : public Component {
   void UpdateItems();
   // Past the right edge of the view; at once when it is already on its way.
   void Leave(float seconds);
-  bool IsAway() const { return _isAway; }
 
   // The top item alone, or nothing.
   std::vector<Ref<SceneObject>> GetHeighestShelfItem() const;

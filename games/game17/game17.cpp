@@ -27,6 +27,8 @@ constexpr std::array<Chore, 3> kChores{{
 }};
 
 constexpr float kVanishDuration = 0.2f;
+// Seconds between the last cart leaving and the pop-up.
+constexpr float kPauseBeforeTheEnd = 0.3f;
 constexpr int kPlacedOrder = -1;
 
 void Assign(CommonDraggableElement& item, Track& track, const Chore& chore) {
@@ -132,7 +134,7 @@ Routine Game17Controller::FinishGame() {
       return track->_playerManager->Object().Scale().x == 0;
     });
   });
-  co_await Run(_finalPopUp->FinishAfter(kVanishDuration));
+  co_await Run(_finalPopUp->FinishAfter(kPauseBeforeTheEnd));
 }
 
 void Game17Controller::StartHint() {
