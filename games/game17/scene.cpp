@@ -108,7 +108,8 @@ Game17TrackManager& AddTrack(SceneObject& root, const Crop& crop) {
 
   AddHarvester(track, crop);
   track._playerXStartPos = bed.AddChild("HarvestStart", {3.8f, 0.2f});
-  track._playerXEndPos = bed.AddChild("HarvestEnd", {-4.3f, 0});
+  // The cart stops short of the bed's sign, which it would hide.
+  track._playerXEndPos = bed.AddChild("HarvestEnd", {-2.1f, 0});
 
   track._seedsSFX = AudioClip("game17/sounds/seeds");
   track._wateringSFX = AudioClip("game17/sounds/water");
