@@ -16,6 +16,8 @@ constexpr float kReferenceHeight = 1080;
 constexpr float kNotchWidth = 1.05685f;
 constexpr float kScaleInDuration = 0.5f;
 constexpr float kSlideDuration = 0.4f;
+// An emptied shelf waits this long for a game that fills it again at once.
+constexpr float kPauseBeforeLeaving = 0.8f;
 
 }  // namespace
 
@@ -223,6 +225,8 @@ Routine CommonShelfController::UpdateWhenSettled() {
     co_await EndOfFrame();
   } while (std::ranges::any_of(shelfChilds, [](const auto& item) { return item->isReturning; }));
   UpdateItems();
+  if (!shelfChilds.empty()) co_return;
+  co_await Seconds(kPauseBeforeLeaving);
   if (shelfChilds.empty()) Leave(kSlideDuration);
 }
 

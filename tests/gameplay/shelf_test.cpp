@@ -81,7 +81,12 @@ TEST_F(ShelfTest, LeavesOnceEmptiedAndComesBackWithTheNextItems) {
   EXPECT_NEAR(shelf->Object().Position().x, home, 0.01f) << "it still holds an item";
 
   shelf->RemoveItemFromShelf(*items[4]);
+  Advance(300ms);
+  shelf->Run(shelf->LoadRollInItems({items[4]}, /*shuffleItems=*/false));
   Advance(1s);
+  EXPECT_NEAR(shelf->Object().Position().x, home, 0.01f) << "it was filled again at once";
+  shelf->RemoveItemFromShelf(*items[4]);
+  Advance(2s);
   EXPECT_GE(Seen("shelf").box->min.x, Screen::Size().x - 1);
   Resize({2400, 1080});
   Advance(1s);
