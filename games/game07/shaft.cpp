@@ -19,12 +19,20 @@ void Shaft::OnUpdate() {
   const float edge = RightEdgeOfView();
   if (!_isLeaving && IsEmptiedForGood()) {
     _isLeaving = true;
-    const float pastTheEdge = edge - _picture->Bounds().min.x + Object().Position().x;
-    Run(Tween::MoveX(Object(), pastTheEdge, kLeavingDuration).Eased(Ease::InQuad));
+    Run(Tween::MoveX(Object(), PastThe(edge), kLeavingDuration).Eased(Ease::InQuad));
   }
-  if (_isLeaving || edge == _placedForEdge) return;
+  if (edge == _placedForEdge) return;
   _placedForEdge = edge;
-  PlaceAt(edge - _inset);
+  if (_isLeaving) {
+    KillTweens(Object());
+    Object().SetPosition({PastThe(edge), Object().Position().y});
+  } else {
+    PlaceAt(edge - _inset);
+  }
+}
+
+float Shaft::PastThe(float edge) const {
+  return edge + Object().Position().x - _picture->Bounds().min.x;
 }
 
 bool Shaft::IsEmptiedForGood() {

@@ -20,6 +20,8 @@ class Shaft : public Component {
 
  private:
   static bool IsEmptiedForGood();
+  // Where its picture's left edge is on that edge of the view.
+  float PastThe(float edge) const;
   // An item in the child's hand stays there.
   void PlaceAt(float x);
 

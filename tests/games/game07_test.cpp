@@ -126,6 +126,9 @@ TEST_F(Game07, TheShaftKeepsToTheRightEdgeAndGoesOnceNothingIsLeftToComeDownIt) 
   EXPECT_LT(Seen("shelf").box->min.x, Screen::Size().x) << "it still holds the last item";
   PlaceCalmly(1);
   EXPECT_GE(Seen("shelf").box->min.x, Screen::Size().x - 1);
+  Resize({2400, 1080});
+  Step();
+  EXPECT_GE(Seen("shelf").box->min.x, Screen::Size().x - 1) << "a wider window shows it again";
 }
 
 TEST_F(Game07, TheLastItemsStillComeWhenTheColumnIsEmptiedAtOnce) {
