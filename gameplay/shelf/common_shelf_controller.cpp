@@ -15,6 +15,9 @@ constexpr float kReferenceHeight = 1080;
 // What a long phone's notch takes of the shelf, in units.
 constexpr float kNotchWidth = 1.05685f;
 constexpr float kScaleInDuration = 0.5f;
+constexpr float kSlideDuration = 0.4f;
+// An emptied shelf waits this long for a game that fills it again at once.
+constexpr float kPauseBeforeLeaving = 0.8f;
 
 }  // namespace
 
@@ -28,7 +31,7 @@ void CommonShelfController::OnUpdate() {
   if (ScreenRatio() == _alignedForRatio) return;
   AllignShelf();
   for (const auto& item : shelfChilds) {
-    item->SetInitPosition({Object().Position().x + paddingLeft, item->GetInitPosition().y});
+    item->SetInitPosition({_homeX + paddingLeft, item->GetInitPosition().y});
     Run(MoveHomeAfterReturn(item, _rollInShelfSettings.moveDuration));
   }
 }
@@ -44,7 +47,9 @@ void CommonShelfController::AllignShelf() {
   if (shelfPlacement == ShelfPlacement::AlignToRight) {
     x = MeasureForDevice() * shelfWidth + (shelfHeight * ScreenRatio() - shelfWidth) / 2;
   }
-  Object().SetPosition({x, 0});
+  _homeX = x;
+  KillTweens(Object());
+  Object().SetPosition({_isAway ? AwayX() : _homeX, 0});
   DebugLog(fmt::format("{} shelf height,shelf workable width: {}/{}", shelfHeight, workableWidth,
                        shelfWidth));
 }
@@ -76,7 +81,7 @@ float CommonShelfController::MeasureForDevice() {
 
 Routine CommonShelfController::LoadRollInItems(DraggableElements items, bool shuffleItems) {
   Fill(ShelfType::ItemsRollIn, items, shuffleItems);
-  co_await Seconds(delayBeforeItemsShowUp);
+  co_await Seconds(std::max(delayBeforeItemsShowUp, ComeBack()));
   PlaceElementsOnShelf(maxCountTriedToArrange, itemsSpawnDelay, /*immediately=*/false);
 }
 
@@ -84,7 +89,7 @@ Routine CommonShelfController::LoadScaleInItems(DraggableElements items, bool sh
   Fill(ShelfType::ItemsScaleIn, items, shuffleItems);
   HideElements(items);
   PlaceElementsOnShelf(static_cast<int>(items.size()), 0, /*immediately=*/true);
-  co_await Seconds(delayBeforeItemsShowUp);
+  co_await Seconds(std::max(delayBeforeItemsShowUp, ComeBack()));
 
   const bool oneByOne = _scaleInShelfSettings.useDelayBetweenItems;
   if (!oneByOne) PlaySound(itemFliesSound);
@@ -187,7 +192,7 @@ void CommonShelfController::PlaceObjectOnShelf(SpriteRenderer& sprite, float dur
 
   auto* item = sprite.Object().Get<CommonDraggableElement>();
   if (!item) return;
-  item->SetInitPosition(Object().Position() + Vec2(paddingLeft, top - height / 2));
+  item->SetInitPosition(Home() + Vec2(paddingLeft, top - height / 2));
   if (item->isReturning) {
     DebugLog(item->Object().Name() + " Wait for return complete and updated pos");
   }
@@ -220,7 +225,26 @@ Routine CommonShelfController::UpdateWhenSettled() {
     co_await EndOfFrame();
   } while (std::ranges::any_of(shelfChilds, [](const auto& item) { return item->isReturning; }));
   UpdateItems();
+  if (!shelfChilds.empty()) co_return;
+  co_await Seconds(kPauseBeforeLeaving);
+  if (shelfChilds.empty()) Leave(kSlideDuration);
 }
+
+void CommonShelfController::Leave(float seconds) {
+  if (std::exchange(_isAway, true)) return;
+  KillTweens(Object());
+  Run(Tween::MoveX(Object(), AwayX(), seconds).Eased(Ease::InQuad));
+}
+
+float CommonShelfController::ComeBack() {
+  if (!std::exchange(_isAway, false)) return 0;
+  KillTweens(Object());
+  Run(Tween::MoveX(Object(), _homeX, kSlideDuration));
+  return kSlideDuration;
+}
+
+// Its left edge on the right edge of the view.
+float CommonShelfController::AwayX() const { return RightEdgeOfView() + shelfWidth / 2; }
 
 void CommonShelfController::UpdateItems() {
   if (shelfType == ShelfType::ItemsRollIn || _itemAllignment != ItemAllignment::None) {

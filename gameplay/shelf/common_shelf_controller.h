@@ -38,7 +38,9 @@ struct ScalingInShelfSettings {
 };
 
 // Offers a game's items in a column, a few at a time, and makes each one's place there its home.
-// The others wait below the screen until there is room.
+// The others wait below the screen until there is room. Once its last item has been taken it slides
+// out past the right edge, so that a game ends on its own scene rather than on an empty band; the
+// next fill brings it back before its items rise.
 class CommonShelfController : public Component {
  public:
   bool _isLogsEnabled = true;
@@ -66,6 +68,8 @@ class CommonShelfController : public Component {
   void RemoveItemFromShelf(CommonDraggableElement& item);
   void ResetShelf();
   void UpdateItems();
+  // Past the right edge of the view; at once when it is already on its way.
+  void Leave(float seconds);
 
   // The top item alone, or nothing.
   std::vector<Ref<SceneObject>> GetHeighestShelfItem() const;
@@ -99,6 +103,11 @@ class CommonShelfController : public Component {
   void MoveHome(CommonDraggableElement& item, float duration);
   Routine UpdateWhenSettled();
   void ScaleIn(CommonDraggableElement& item);
+  // How long the items must wait for it.
+  float ComeBack();
+  // Where it stands while it offers items.
+  Vec2 Home() const { return {_homeX, 0}; }
+  float AwayX() const;
 
   int suitableChilds = 0;
   DraggableElements shelfChilds;
@@ -111,6 +120,8 @@ class CommonShelfController : public Component {
   float workableWidth = 0;
   RunHandle _placing;
   float _alignedForRatio = 0;
+  float _homeX = 0;
+  bool _isAway = false;
 };
 
 }  // namespace Korrelo::Lumeta

@@ -6,5 +6,7 @@ namespace Korrelo::Lumeta {
 // are told apart by these, so that 1920 x 1080 is 178 and a bound of 1.7777778 is too.
 int Hundredths(float ratio);
 float ScreenRatio();
+// In the world, where the main camera's view ends on the right.
+float RightEdgeOfView();
 
 }  // namespace Korrelo::Lumeta

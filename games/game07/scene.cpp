@@ -1,10 +1,11 @@
 #include "gameplay/living/living_things.h"
 #include "games/game07/column.h"
+#include "games/game07/shaft.h"
 
 namespace Korrelo::Lumeta::Game07 {
 namespace {
 
-// The middle of the lift shaft, down which the items come.
+// Where the lift shaft stands on a 4:3 screen; it keeps to the right edge of wider ones.
 constexpr float kShaft = 5.9f;
 
 void AddBathroom(const RunnerKit& kit) {
@@ -33,11 +34,13 @@ void BuildScene(Scene& scene) {
   const RunnerKit kit = AddRunnerKit(scene, {.backdrop = "game07/house"});
   AddBathroom(kit);
   AddKitchen(kit);
-  AddSpawnpoints(kit.root, {{kShaft, 3.45f}, {kShaft, 1.15f}, {kShaft, -1.15f}, {kShaft, -3.45f}});
+
+  SceneObject& shaft = kit.root.AddChild("Shaft", {kShaft, 0});
+  shaft.Add<Shaft>()._picture = AddPicture(shaft, "kit/shelf", {0.54f, 0}, Order::kShelf);
+  AddSpawnpoints(shaft, {{0, 3.45f}, {0, 1.15f}, {0, -1.15f}, {0, -3.45f}});
 
   kit.spawner.Add<SinglePoolGenerator>();
-  kit.spawner.Add<GAME7_SpawnBehaviour>().initialSpawnpoint =
-      kit.root.AddChild("Entry", {kShaft, 7});
+  kit.spawner.Add<GAME7_SpawnBehaviour>().initialSpawnpoint = shaft.AddChild("Entry", {0, 7});
   kit.spawner.Add<CascadeBasedSpawner>();
   kit.postActions.UseCustomAction<Gameplay::PostActions::CUSTOM_GAME7_Action>();
 }

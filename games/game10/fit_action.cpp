@@ -24,6 +24,8 @@ Routine CUSTOM_GAME10_Action::TriggerRoutine(Ref<Draggable> draggable, Ref<Slot>
   SFXController::PlaySFX("fade");
   if (auto* handler = slot->Object().Get<AnimationHandler>()) handler->Play(*draggable, *slot);
   co_await Seconds(kSceneDuration);
+  // The last object stays as the child has made it, for the game to end on.
+  if (!mover->HasNext()) co_return;
 
   const Vec2 place = slot->Object().Position();
   ParticlesSpawner::Spawn(place.x, place.y, slot->Object().Name());

@@ -15,6 +15,7 @@ class RandomObjectsMover : public Component {
 
   // After the last, this leaves the stage empty.
   void MoveNext();
+  bool HasNext() const { return !_availableIndexes.empty(); }
 
  protected:
   void OnCreate() override;

@@ -3,6 +3,7 @@
 #include "app/sound/sfx_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/find.h"
+#include "gameplay/runner/object_spawner.h"
 #include "gameplay/runner/resources_getter.h"
 #include "games/game14/skeleton_animator_controller.h"
 
@@ -30,9 +31,12 @@ void CUSTOM_GAME14_Action::Eat() {
   const float fade = ResourcesGetter::GetGeneralPropertyValue("FadeAnimationTime") / 2;
   const auto diners = FindAll<SkeletonAnimatorController>();
   const auto foods = std::exchange(_draggablesSRList, {});
+  const bool isLastMeal = ObjectSpawner::Instance->PoolGenerator().IsEmptyObjectPool();
   for (std::size_t i = 0; i < foods.size(); ++i) {
     SceneObject& food = foods[i]->Object();
-    food.Run(Tween::Fade(*foods[i], 0, fade).OnComplete([&food] { food.Destroy(); }));
+    if (!isLastMeal) {
+      food.Run(Tween::Fade(*foods[i], 0, fade).OnComplete([&food] { food.Destroy(); }));
+    }
     if (i < diners.size()) diners[i]->PlayAnimation("eat");
     SFXController::PlaySFX("eat");
   }

@@ -6,7 +6,9 @@
 
 namespace Korrelo::Lumeta::Gameplay::PostActions {
 
-// The food hops onto its plate and waits there. When the third has landed, everybody eats.
+// The food hops onto its plate and waits there. When the third has landed, everybody eats. The last
+// breakfast stays on the plates after the first bite, so that the game ends on the table the child
+// has laid.
 class CUSTOM_GAME14_Action final : public PostAction {
  public:
   void Trigger(Draggable& draggable, Slot& slot, TemplateLoader& templateLoader) override;

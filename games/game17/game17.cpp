@@ -1,5 +1,6 @@
 #include "games/game17/game17.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/tween/tween.h"
@@ -26,6 +27,8 @@ constexpr std::array<Chore, 3> kChores{{
 }};
 
 constexpr float kVanishDuration = 0.2f;
+// Seconds between the last cart leaving and the pop-up.
+constexpr float kPauseBeforeTheEnd = 0.3f;
 constexpr int kPlacedOrder = -1;
 
 void Assign(CommonDraggableElement& item, Track& track, const Chore& chore) {
@@ -122,8 +125,16 @@ void Game17Controller::CheckForComplete(CommonDraggableElement& item) {
   Run(++completedIterations == totalIterations ? FinishGame() : StartNewIteration());
 }
 
+// The last harvest takes longer than its walk: the cart is pushed in, and taken away at the end.
+// The pop-up waits for that, so that it does not come down over a cart in front of a bed's sign.
 Routine Game17Controller::FinishGame() {
-  return _finalPopUp->FinishAfter(Track::s_gatheringAnimDuration);
+  co_await Seconds(Track::s_gatheringAnimDuration);
+  co_await Until([this] {
+    return std::ranges::all_of(_tracks, [](const Ref<Track>& track) {
+      return track->_playerManager->Object().Scale().x == 0;
+    });
+  });
+  co_await Run(_finalPopUp->FinishAfter(kPauseBeforeTheEnd));
 }
 
 void Game17Controller::StartHint() {

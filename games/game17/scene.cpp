@@ -1,4 +1,5 @@
 #include "gameplay/kit/drag_game_kit.h"
+#include "games/game17/beside_the_field.h"
 #include "games/game17/game17.h"
 
 namespace Korrelo::Lumeta::Game17 {
@@ -34,8 +35,9 @@ struct Pose {
   float rotation;
 };
 
-// Where the plant's rig shows its crops.
-constexpr Pose kOnPlant[] = {{{-0.42f, 0.55f}, 18}, {{0.42f, 0.82f}, -20}, {{-0.26f, 1.3f}, 14}};
+// Where the plant's rig shows the crops that are picked. The one at its top stays, so that a bed
+// still shows what it grows once it has been harvested.
+constexpr Pose kOnPlant[] = {{{-0.42f, 0.55f}, 18}, {{0.42f, 0.82f}, -20}};
 constexpr Pose kInCart[] = {{{-0.5f, 0.86f}, 25},
                             {{0.1f, 0.9f}, -20},
                             {{-0.72f, 0.56f}, 35},
@@ -106,7 +108,8 @@ Game17TrackManager& AddTrack(SceneObject& root, const Crop& crop) {
 
   AddHarvester(track, crop);
   track._playerXStartPos = bed.AddChild("HarvestStart", {3.8f, 0.2f});
-  track._playerXEndPos = bed.AddChild("HarvestEnd", {-4.3f, 0});
+  // The cart stops short of the bed's sign, which it would hide.
+  track._playerXEndPos = bed.AddChild("HarvestEnd", {-2.1f, 0});
 
   track._seedsSFX = AudioClip("game17/sounds/seeds");
   track._wateringSFX = AudioClip("game17/sounds/water");
@@ -123,15 +126,20 @@ SceneObject& AddDropArea(SceneObject& bed) {
   return area;
 }
 
-// The bear, the hen and the windmill stand on the path behind the beds; the scarecrow and the pond
-// are beside them, on wider screens. None is on the right, where it would answer taps from behind
-// the shelf.
+// The bear, the hen and the windmill stand on the path behind the beds; the scarecrow and the
+// duck on its pond are beside them, on screens wide enough for the whole of each. None is on the
+// right, where it would answer taps from behind the shelf.
 void AddFarm(SceneObject& root) {
   AddSpectator(root, Friend::Bear, {0.6f, 2.9f}, 0.55f);
   AddAnimatedProp(root, "game17/windmill", {3.7f, 3.02f}, "whoosh", Order::kProp, 0.85f);
   AddAnimatedProp(root, "game17/hen", {-2.6f, 2.88f}, "cluck");
-  AddAnimatedProp(root, "game17/scarecrow", {-8.5f, -2.05f}, "rustle", Order::kProp, 0.8f);
-  AddProp<JumpingObject>(root, "props/duck", {-11, -3.7f}, "quack").Object().SetScale(0.6f);
+  auto& beside = root.Add<BesideTheField>();
+  beside._props.emplace_back(
+      AddAnimatedProp(root, "game17/scarecrow", {-8.5f, -2.05f}, "rustle", Order::kProp, 0.8f)
+          .Object());
+  SceneObject& duck = AddProp<JumpingObject>(root, "props/duck", {-11, -3.7f}, "quack").Object();
+  duck.SetScale(0.6f);
+  beside._props.emplace_back(duck);
 }
 
 void SetUpDrops(CommonDragAndDropSettings& settings) {

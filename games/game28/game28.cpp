@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/random.h"
-#include "engine/render/camera.h"
 #include "engine/tween/tween.h"
 #include "gameplay/shelf/screen_ratio.h"
 #include "platform/base/log.h"
@@ -124,9 +123,8 @@ Routine Game28Controller::FinishGame() {
 }
 
 Routine Game28Controller::HideSceneItems() {
-  const float beyondTheEdge = ScreenRatio() * Camera::kDefaultSize + _shelf->GetShelfWidth() / 2;
   Run(Tween::MoveY(_korreloController->Object(), _korreloHideYPosition, _hideDuration));
-  Run(Tween::MoveX(_shelf->Object(), beyondTheEdge, _hideDuration));
+  _shelf->Leave(_hideDuration);
   co_await Seconds(_hideDuration);
 }
 

@@ -1,3 +1,4 @@
+#include "engine/device/screen.h"
 #include "gameplay/kit/drag_game_kit.h"
 #include "tests/support/app_test.h"
 
@@ -70,6 +71,39 @@ TEST_F(ShelfTest, DoesNotPullAnItemOutOfTheHandAndGivesItItsNewHome) {
   Release();
   Advance(2s);
   EXPECT_NEAR(Y(1), top, 0.01f);
+}
+
+TEST_F(ShelfTest, LeavesOnceEmptiedAndComesBackWithTheNextItems) {
+  RollIn();
+  const float home = shelf->Object().Position().x;
+  for (int i = 0; i < 4; ++i) shelf->RemoveItemFromShelf(*items[i]);
+  Advance(1s);
+  EXPECT_NEAR(shelf->Object().Position().x, home, 0.01f) << "it still holds an item";
+
+  shelf->RemoveItemFromShelf(*items[4]);
+  Advance(300ms);
+  shelf->Run(shelf->LoadRollInItems({items[4]}, /*shuffleItems=*/false));
+  Advance(1s);
+  EXPECT_NEAR(shelf->Object().Position().x, home, 0.01f) << "it was filled again at once";
+  shelf->RemoveItemFromShelf(*items[4]);
+  Advance(2s);
+  EXPECT_GE(Seen("shelf").box->min.x, Screen::Size().x - 1);
+  Resize({2400, 1080});
+  Advance(1s);
+  EXPECT_GE(Seen("shelf").box->min.x, Screen::Size().x - 1) << "a new shape does not bring it back";
+
+  shelf->Run(shelf->LoadRollInItems({items[0], items[1]}, /*shuffleItems=*/false));
+  Advance(300ms);
+  EXPECT_LT(Y(0), -5) << "the items wait until it is back";
+  Advance(2s);
+  const Rect board = *Seen("shelf").box;
+  EXPECT_LT(board.min.x, Screen::Size().x * 0.9f);
+  for (int i = 0; i < 2; ++i) {
+    const Rect item = *Sight(items[i]->Object()).box;
+    EXPECT_GT(item.min.x, board.min.x);
+    EXPECT_LT(item.max.x, Screen::Size().x);
+  }
+  EXPECT_GT(Y(0), 0);
 }
 
 TEST_F(ShelfTest, FollowsTheRightEdgeThroughEveryBandOfScreens) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/device/screen.h"
 #include "gameplay/runner/object_spawner.h"
 #include "tests/support/app_test.h"
 #include "tools/players/hint_follower.h"
@@ -106,6 +107,28 @@ TEST_F(Game07, TwoQuickDropsDoNotPileUpTheRest) {
   Flick(0);
   Advance(2s);
   EXPECT_THAT(Heights(), Are({Between(0), Between(1)}));
+}
+
+TEST_F(Game07, TheShaftKeepsToTheRightEdgeAndGoesOnceNothingIsLeftToComeDownIt) {
+  for (const IVec2& screen : {IVec2(2732, 2048), IVec2(2560, 1600), IVec2(2960, 1440)}) {
+    SCOPED_TRACE(screen.x);
+    Resize(screen);
+    Advance(1s);
+    const Rect shaft = *Seen("shelf").box;
+    EXPECT_GT(shaft.max.x, screen.x);
+    EXPECT_GT(shaft.min.x, screen.x * 0.8f);
+    for (const auto& item : Column()) {
+      EXPECT_GT(Sight(*item).box->min.x, shaft.min.x);
+      EXPECT_LT(Sight(*item).box->max.x, screen.x);
+    }
+  }
+  PlaceCalmly(7);
+  EXPECT_LT(Seen("shelf").box->min.x, Screen::Size().x) << "it still holds the last item";
+  PlaceCalmly(1);
+  EXPECT_GE(Seen("shelf").box->min.x, Screen::Size().x - 1);
+  Resize({2400, 1080});
+  Step();
+  EXPECT_GE(Seen("shelf").box->min.x, Screen::Size().x - 1) << "a wider window shows it again";
 }
 
 TEST_F(Game07, TheLastItemsStillComeWhenTheColumnIsEmptiedAtOnce) {

@@ -64,13 +64,20 @@ TEST_F(Game10, EachObjectComesOnceAndPlaysItsScene) {
     EXPECT_THAT(SoundsPlayed(), Contains(ending.sound));
 
     Advance(1s);
+    if (endings.empty()) {
+      EXPECT_FALSE(IsActive(object.Name() + "-puff")) << "the game ends on the finished object";
+      EXPECT_TRUE(object.IsActive());
+      EXPECT_EQ(Sight(object).sprite, ending.objectSprite);
+      EXPECT_EQ(Sight(item).alpha > 0 ? Sight(item).sprite : "", ending.itemSprite);
+      break;
+    }
     EXPECT_TRUE(IsActive(object.Name() + "-puff"));
     EXPECT_FALSE(item.IsActive());
     EXPECT_EQ(item.Parent(), &ObjectSpawner::Instance->Object());
     EXPECT_EQ(item.Require<Draggable>().SpriteName(), item.Name());
   }
-  EXPECT_EQ(FindFirst<Slot>(), nullptr);
-  EXPECT_TRUE(IsActive("FinalPanel"));
+  AdvanceUntil([&] { return IsActive("FinalPanel"); }, 3s);
+  EXPECT_EQ(FindAll<Slot>().size(), 1u);
 }
 
 TEST_F(Game10, TheQuickestDropLeavesNoCandidateBehind) {

@@ -80,5 +80,23 @@ TEST_F(Game14, AllEatWhenTheThirdFoodHasLandedAndThenWishAgain) {
   }
 }
 
+TEST_F(Game14, TheLastBreakfastStaysOnThePlatesForTheGameToEndOn) {
+  std::vector<Ref<SceneObject>> served;
+  for (int meal = 0; meal < 3; ++meal) {
+    served.clear();
+    for (const std::string who : {"bear", "korrelo", "cat"}) {
+      served.push_back(Serve(who));
+      Advance(1s);
+    }
+    Advance(4s);
+  }
+  EXPECT_THAT(SoundsPlayed(), Contains("eat").Times(9));
+  AdvanceUntil([&] { return IsActive("FinalPanel"); }, 5s);
+  for (const auto& food : served) {
+    ASSERT_TRUE(food);
+    EXPECT_EQ(Sight(*food).alpha, 1);
+  }
+}
+
 }  // namespace
 }  // namespace Korrelo::Lumeta

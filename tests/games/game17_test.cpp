@@ -79,6 +79,23 @@ TEST_F(Game17, TheScreensShapeSetsTheDropAreasAndTheLastPlant) {
   }
 }
 
+TEST_F(Game17, APropBesideTheFieldShowsOnlyWhereAllOfItIsOnTheScreen) {
+  Start();
+  for (const IVec2& screen : {IVec2(2560, 1600), IVec2(2960, 1440), IVec2(3200, 1400)}) {
+    SCOPED_TRACE(screen.x);
+    Resize(screen);
+    Step();
+    for (const char* prop : {"scarecrow", "duck"}) {
+      if (!IsActive(prop)) continue;
+      EXPECT_GE(Seen(prop).box->min.x, 0) << prop;
+    }
+  }
+  EXPECT_TRUE(IsActive("scarecrow") && IsActive("duck")) << "the widest screen has room for both";
+  Resize({2560, 1600});
+  Step();
+  EXPECT_FALSE(IsActive("scarecrow"));
+}
+
 // The shelf moves with the window, and the beds must keep clear of it.
 TEST_F(Game17, TheDropAreasFollowTheWindowInMidGame) {
   struct Shape {
@@ -160,10 +177,13 @@ TEST_F(Game17, PlantsRipenAndFillTheCartFromTheLastOneThatIsShown) {
 
   Give("cart", "aubergine");
   The<Game17Controller>().StartHint();
-  Advance(8s);
-  EXPECT_FALSE(IsActive("FinalPanel"));
-  Advance(1500ms);
-  EXPECT_TRUE(IsActive("FinalPanel"));
+  Advance(10s);
+  EXPECT_FALSE(IsActive("FinalPanel")) << "the last cart is still on its way";
+  AdvanceUntil([&] { return IsActive("FinalPanel"); }, 3s);
+  for (const char* crop : {"tomato", "corn", "aubergine"}) {
+    EXPECT_EQ(ObjectNamed(std::string(crop) + "-track/Harvester").Scale(), Vec2(0))
+        << "a cart would stand in front of the bed's sign";
+  }
 }
 
 }  // namespace

@@ -57,14 +57,10 @@ constexpr Named kBleeds[] = {
     {"Game_4", "palm"},
     // The counter goes on beyond the right edge.
     {"Game_19", "counter-front"},
+    // The breakfast table's cloth runs on past both sides.
+    {"Game_14", "table"},
     // The bench that brings the hats, ducks, sponges and towels stands on the bottom edge.
     {"Game_27", "bench"},
-};
-
-// Cut at some shapes until their games are laid out again. Drop a line once its game is whole.
-const std::vector<Named> kKnownCut = {
-    {"Game_14", "table"},
-    {"Game_17", "scarecrow"},
 };
 
 bool Matches(const Named& named, const std::string& scene, const Drawable& picture,
@@ -151,7 +147,7 @@ class WholeAtEveryShape : public AppTest, public testing::WithParamInterface<Cas
     const auto matches = [&](const Named& named) {
       return Matches(named, GetParam().scene, picture, sprite);
     };
-    return std::ranges::any_of(kBleeds, matches) || std::ranges::any_of(kKnownCut, matches);
+    return std::ranges::any_of(kBleeds, matches);
   }
 };
 
