@@ -11,6 +11,7 @@
 #include "engine/device/disk.h"
 #include "engine/device/prefs.h"
 #include "platform/base/log.h"
+#include "platform/base/strings.h"
 
 namespace Korrelo::Lumeta {
 namespace {
@@ -23,13 +24,6 @@ constexpr std::uintmax_t kFolderBytes = 64 << 20;
 // As the storage spells it.
 std::string StoredName(const std::string& path) {
   return LastSegment(AppStorage::GetPath(kSection, LastSegment(path), ""));
-}
-
-// FNV-1a: the same on every device and in every version, which std::hash need not be.
-std::uint64_t Digest(std::string_view text) {
-  std::uint64_t digest = 0xCBF29CE484222325;
-  for (const unsigned char byte : text) digest = (digest ^ byte) * 0x100000001B3;
-  return digest;
 }
 
 // Without an index, every file is taken for what its name says.
@@ -52,7 +46,7 @@ PictureCache::PictureCache(const ImageList& images)
   for (const auto& image : images) pathsByName[StoredName(image->ImgPath)].insert(image->ImgPath);
   for (const auto& [name, paths] : pathsByName) {
     for (const std::string& path : paths) {
-      _names[path] = paths.size() == 1 ? name : fmt::format("{:016x}-{}", Digest(path), name);
+      _names[path] = paths.size() == 1 ? name : fmt::format("{:016x}-{}", StableDigest(path), name);
     }
   }
 }

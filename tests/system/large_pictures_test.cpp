@@ -256,6 +256,30 @@ TEST_F(LargePictures, TheShelfTakesLittleMoreMemoryThanWithSmallPictures) {
   EXPECT_LT(large, small + kRoomMb);
 }
 
+// The first app's banner is over the bound: it is asked for once, in either run, and the shelf
+// goes on without it.
+TEST_F(LargePictures, ABannerOverTheBoundIsAskedForOnceAndTheShelfShowsTheRest) {
+  Publish(Photo(kSmallSide));
+  const std::string banner = "/pictures/example.korrelo.app0-banner.png";
+  _server.Serve(banner, Photo(kSmallSide) + std::string(Texture::kMaxFileBytes, '\0'));
+  const ScratchFolder folder;
+  Visit(folder.Path(), "MainMenu", {"step " + std::to_string(kFrames), "find ShelfButton"});
+  EXPECT_THAT(_server.Received(banner), testing::SizeIs(1));
+  std::set<std::string> asked;
+  for (const ServerRequest& request : _server.Received("/pictures/*")) asked.insert(request.path);
+  EXPECT_THAT(asked, testing::SizeIs(1 + 12 * 2)) << "the badge, and every app's two pictures";
+
+  Drive(folder.Path(), "MainMenu");
+  Ask("step 120");
+  Tap(Ask("find ShelfButton")["objects"].at(0)["box"]);
+  _answer = Ask("step " + std::to_string(kFrames));
+  EXPECT_EQ(_answer["scene"], "ShelfScene");
+  _answer = Ask("find Card");
+  EXPECT_THAT(Found("Card"), testing::SizeIs(11));
+  EXPECT_EQ(_drive->Finish(), 0);
+  EXPECT_THAT(_server.Received(banner), testing::SizeIs(1));
+}
+
 // The apps page of twelve apps with six pictures each is scrolled to its end and back, and the
 // first gallery swiped round.
 TEST_F(LargePictures, APageHoldsOnlyThePicturesNearTheScreen) {
