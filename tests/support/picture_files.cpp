@@ -95,6 +95,19 @@ std::string Jpeg(IVec2 size, JpegKind kind, std::uint8_t red, std::uint8_t green
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, 95, TRUE);
   if (kind == JpegKind::kProgressive) jpeg_simple_progression(&info);
+  std::vector<jpeg_scan_info> scans{{.comps_in_scan = 3, .component_index = {0, 1, 2}}};
+  if (kind == JpegKind::kManyScans) {
+    for (int channel = 0; channel < 3; ++channel) {
+      for (int k = 1; k < DCTSIZE2; ++k) {
+        scans.push_back(
+            {.comps_in_scan = 1, .component_index = {channel}, .Ss = k, .Se = k, .Al = 1});
+        scans.push_back(
+            {.comps_in_scan = 1, .component_index = {channel}, .Ss = k, .Se = k, .Ah = 1});
+      }
+    }
+    info.scan_info = scans.data();
+    info.num_scans = int(scans.size());
+  }
   // The APP14 marker is what says that the ink is stored inverted.
   info.write_Adobe_marker = kind == JpegKind::kInvertedCmyk;
 

@@ -22,7 +22,14 @@ struct PngKind {
   std::vector<int> transparency;  // tRNS: a palette's alphas, or a colour key.
 };
 
-enum class JpegKind { kBaseline, kProgressive, kGrey, kCmyk, kInvertedCmyk };
+enum class JpegKind {
+  kBaseline,
+  kProgressive,
+  kGrey,
+  kCmyk,
+  kInvertedCmyk,
+  kManyScans,  // Progressive, one coefficient of one channel and one bit at a time: 379 scans.
+};
 
 std::string Png(IVec2 size, const PngKind& kind);
 // Of red, green and blue from 0 to 255. The grey file takes red; the print ones convert it to ink.

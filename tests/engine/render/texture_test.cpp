@@ -166,6 +166,14 @@ TEST(Textures, AJpegThatEndsEarlyShowsWhatCameOfIt) {
   EXPECT_EQ(texture.PixelAt({60, 60}).a, 1);
 }
 
+// Each scan of a progressive file is decoded over the whole picture: a file of many tiny ones would
+// take minutes.
+TEST(Textures, AJpegOfFarMoreScansThanAnyRealOneIsRefused) {
+  using PictureFiles::JpegKind;
+  EXPECT_TRUE(Texture::Decode(PictureFiles::Jpeg({16, 16}, JpegKind::kProgressive, 200, 60, 30)));
+  EXPECT_FALSE(Texture::Decode(PictureFiles::Jpeg({16, 16}, JpegKind::kManyScans, 200, 60, 30)));
+}
+
 // Left half opaque red, right half clear.
 std::string HalfRedPng(IVec2 size) {
   Bitmap bitmap = Bitmaps::Blank(size);
