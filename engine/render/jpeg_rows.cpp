@@ -17,11 +17,14 @@ namespace {
 // file of many tiny scans would take minutes.
 constexpr int kMaxScans = 200;
 
+// The decoder sees all of it, so that a jump back from its depths finds every part as it was left.
 struct Decoder {
   jpeg_decompress_struct info{};
   jpeg_error_mgr errors{};
   jpeg_progress_mgr progress{};
   std::jmp_buf failed;
+  std::vector<JSAMPLE> samples;  // Of a row in print colours.
+  std::vector<std::uint32_t> pixels;
 };
 
 // Quietly: whoever asked hears false.
@@ -58,11 +61,10 @@ std::uint32_t FromInk(const JSAMPLE* cmyk, bool isInverted) {
 bool Read(std::string_view bytes, IVec2 atLeast,
           const std::function<bool(IVec2 size, bool isHeldWhole)>& start,
           const std::function<void(const std::uint32_t* pixels)>& row) {
-  // Made before the jump point, so that a jump back leaves them whole.
   Decoder decoder;
-  std::vector<JSAMPLE> samples;
-  std::vector<std::uint32_t> pixels;
   jpeg_decompress_struct& info = decoder.info;
+  std::vector<JSAMPLE>& samples = decoder.samples;
+  std::vector<std::uint32_t>& pixels = decoder.pixels;
   info.err = jpeg_std_error(&decoder.errors);
   decoder.errors.error_exit = OnError;
   decoder.errors.emit_message = OnMessage;
