@@ -29,7 +29,7 @@ void OnWarning(png_structp, png_const_charp) {}
 
 }  // namespace
 
-bool Read(std::string_view bytes, const std::function<void(IVec2 size)>& start,
+bool Read(std::string_view bytes, const std::function<bool(IVec2 size, bool isHeldWhole)>& start,
           const std::function<void(const std::uint32_t* pixels)>& row) {
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
   if (!png) return false;
@@ -42,21 +42,29 @@ bool Read(std::string_view bytes, const std::function<void(IVec2 size)>& start,
   }
   png_set_read_fn(png, state.get(), ReadBytes);
   png_read_info(png, info);
-  if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE) png_error(png, "interlaced");
+  const bool isInterlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
+  // Palette and grey of any depth, and a colour key, become alpha as well.
   png_set_expand(png);
   png_set_strip_16(png);
   png_set_gray_to_rgb(png);
   png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
   png_set_bgr(png);  // Blue, green, red, alpha: ARGB8888 in this machine's order.
+  const int passes = png_set_interlace_handling(png);
   png_read_update_info(png, info);
   if (png_get_rowbytes(png, info) != 4 * png_get_image_width(png, info)) png_error(png, "format");
 
   const IVec2 size(png_get_image_width(png, info), png_get_image_height(png, info));
-  start(size);
-  state->pixels.resize(size.x);
-  for (int y = 0; y < size.y; ++y) {
-    png_read_row(png, reinterpret_cast<png_bytep>(state->pixels.data()), nullptr);
-    row(state->pixels.data());
+  if (!start(size, isInterlaced)) png_error(png, "refused");
+  // Each pass fills in more of every row, so all of them are kept until the last.
+  const int keptRows = isInterlaced ? size.y : 1;
+  state->pixels.resize(std::size_t(size.x) * keptRows);
+  const auto rowAt = [&](int y) { return &state->pixels[std::size_t(size.x) * (y % keptRows)]; };
+  for (int pass = 0; pass < passes; ++pass) {
+    const bool isLast = pass == passes - 1;
+    for (int y = 0; y < size.y; ++y) {
+      png_read_row(png, reinterpret_cast<png_bytep>(rowAt(y)), nullptr);
+      if (isLast) row(rowAt(y));
+    }
   }
   png_destroy_read_struct(&png, &info, nullptr);
   return true;

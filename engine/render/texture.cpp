@@ -1,19 +1,16 @@
 #include "engine/render/texture.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <mutex>
 #include <optional>
 #include <vector>
 
 #include "engine/render/bitmaps.h"
+#include "engine/render/jpeg_rows.h"
 #include "engine/render/png_rows.h"
 
 namespace Korrelo {
 namespace {
-
-using Decoded = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 // Zero beyond the end.
 std::uint32_t BigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
@@ -23,19 +20,18 @@ std::uint32_t BigEndian(std::string_view bytes, std::size_t at, std::size_t coun
   return value;
 }
 
-bool IsAcceptable(std::uint32_t width, std::uint32_t height) {
-  return std::min(width, height) > 0 && std::max(width, height) <= Texture::kMaxSide;
-}
-
-bool IsAcceptablePng(std::string_view bytes) {
+// The size that the file's header gives; none for a file that is no PNG or JPEG, or whose size is
+// out of bounds.
+std::optional<IVec2> HeaderSize(std::string_view bytes, bool& isPng) {
   using namespace std::string_view_literals;
-  return bytes.starts_with("\x89PNG\r\n\x1A\n\0\0\0\rIHDR"sv) &&
-         IsAcceptable(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
-}
-
-// Walks the segments up to the frame header, which holds the size.
-bool IsAcceptableJpeg(std::string_view bytes) {
-  if (!bytes.starts_with("\xFF\xD8")) return false;
+  const auto acceptable = [](std::uint32_t width, std::uint32_t height) -> std::optional<IVec2> {
+    if (std::min(width, height) == 0 || std::max(width, height) > Texture::kMaxSide) return {};
+    return IVec2(width, height);
+  };
+  isPng = bytes.starts_with("\x89PNG\r\n\x1A\n\0\0\0\rIHDR"sv);
+  if (isPng) return acceptable(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
+  if (!bytes.starts_with("\xFF\xD8")) return {};
+  // Walks the segments up to the frame header, which holds the size.
   for (std::size_t at = 2; BigEndian(bytes, at, 1) == 0xFF;) {
     const std::uint32_t marker = BigEndian(bytes, at + 1, 1);
     const bool isTable = marker == 0xC4 || marker == 0xCC || marker == 0xDB || marker == 0xDD;
@@ -43,41 +39,18 @@ bool IsAcceptableJpeg(std::string_view bytes) {
       ++at;
     } else if (isTable || marker >= 0xE0) {
       at += 2 + BigEndian(bytes, at + 2, 2);
+    } else if (marker >> 4 == 0xC) {
+      return acceptable(BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2));
     } else {
-      return marker >> 4 == 0xC &&
-             IsAcceptable(BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2));
+      return {};
     }
   }
-  return false;
+  return {};
 }
 
-// SDL keeps an error text for each thread, and frees it only on the threads that it started.
-struct ErrorTextOfThread {
-  ~ErrorTextOfThread() { SDL_TLSCleanup(); }
-};
-
-// A picture of this many pixels or more is decoded only while no other is: the decoder of JPEG
-// files holds it whole.
+// A picture of this many pixels or more is decoded only while no other is, when its decoder holds
+// it whole: an interlaced PNG, or a progressive JPEG.
 constexpr std::int64_t kLargePixels = 2048 * 2048;
-
-// In the decoder's own format.
-Decoded DecodeWhole(std::string_view bytes) {
-  thread_local const ErrorTextOfThread errorText;
-  Decoded image(nullptr, SDL_FreeSurface);
-  const bool isPng = IsAcceptablePng(bytes);
-  if (!(isPng || IsAcceptableJpeg(bytes))) return image;
-  // Once, under the static's lock: the loaders would do it unguarded, and workers decode too.
-  [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-  static std::mutex largeOne;
-  std::unique_lock<std::mutex> turn(largeOne, std::defer_lock);
-  if (!isPng || std::int64_t{BigEndian(bytes, 16, 4)} * BigEndian(bytes, 20, 4) >= kLargePixels) {
-    turn.lock();
-  }
-  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  image.reset(isPng ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream));
-  SDL_RWclose(stream);
-  return image;
-}
 
 // As large as fits in `fit`, keeping the shape; never larger than it is.
 IVec2 FittedSize(IVec2 size, IVec2 fit) {
@@ -148,26 +121,25 @@ class Shrinker {
   int _rowsInBand = 0;
 };
 
-// A PNG is read a row at a time; what that reader cannot take is decoded whole.
+// Both kinds are read a row at a time, and shrunk as they are read.
 std::optional<Bitmap> DecodeToFit(std::string_view bytes, IVec2 fit) {
+  bool isPng = false;
+  const std::optional<IVec2> header = HeaderSize(bytes, isPng);
+  if (!header) return std::nullopt;
+  static std::mutex largeOne;
+  std::unique_lock<std::mutex> turn(largeOne, std::defer_lock);
   std::optional<Shrinker> shrinker;
-  if (IsAcceptablePng(bytes) &&
-      PngRows::Read(
-          bytes, [&](IVec2 size) { shrinker.emplace(size, FittedSize(size, fit)); },
-          [&](const std::uint32_t* pixels) { shrinker->AddRow(pixels); })) {
-    return shrinker->Take();
-  }
-  const Decoded image = DecodeWhole(bytes);
-  if (!image) return std::nullopt;
-  shrinker.emplace(IVec2(image->w, image->h), FittedSize({image->w, image->h}, fit));
-  std::vector<std::uint32_t> row(image->w);
-  for (int y = 0; y < image->h; ++y) {
-    SDL_ConvertPixels(
-        image->w, 1, image->format->format,
-        static_cast<const std::uint8_t*>(image->pixels) + std::size_t(y) * image->pitch,
-        image->pitch, SDL_PIXELFORMAT_ARGB8888, row.data(), image->w * 4);
-    shrinker->AddRow(row.data());
-  }
+  const auto start = [&](IVec2 size, bool isHeldWhole) {
+    // The decoder may make it smaller by itself, but never larger than the header says.
+    if (size.x <= 0 || size.y <= 0 || size.x > header->x || size.y > header->y) return false;
+    if (isHeldWhole && std::int64_t{header->x} * header->y >= kLargePixels) turn.lock();
+    shrinker.emplace(size, FittedSize(size, fit));
+    return true;
+  };
+  const auto row = [&](const std::uint32_t* pixels) { shrinker->AddRow(pixels); };
+  const bool isRead = isPng ? PngRows::Read(bytes, start, row)
+                            : JpegRows::Read(bytes, FittedSize(*header, fit), start, row);
+  if (!isRead) return std::nullopt;
   return shrinker->Take();
 }
 

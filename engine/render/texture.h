@@ -23,8 +23,9 @@ class Texture {
   static Texture Solid(IVec2 size, Color color);
   // From the bytes of a PNG or JPEG file; no texture when they are anything else, or more than
   // kMaxFileBytes. A picture larger than `fit` (in pixels, when given) is made as large as fits in
-  // it, keeping its shape. Large pictures are decoded one at a time, so that workers cannot hold
-  // several at full size together. For a worker.
+  // it, keeping its shape, and is read a row at a time. A large one that its decoder must hold
+  // whole (an interlaced PNG, a progressive JPEG) is decoded while no other is, so that workers
+  // cannot hold several together. For a worker.
   static Texture Decode(std::string_view bytes, IVec2 fit = {});
 
   explicit operator bool() const { return _data != nullptr; }

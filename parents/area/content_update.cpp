@@ -148,6 +148,7 @@ void ForParentsController::ParseImageData() {
   const ImageList images = _forParentsData.Images();
   AssignFits(_forParentsData, _picturePlaces);
   _keeper->Clear();
+  _replacements.clear();
   _pictures = PictureCache(images);
   _keptFiles = _pictures.FileNames();
   _keptFiles.insert(CommittedFileName());
@@ -222,7 +223,7 @@ Task<> ForParentsController::FetchImage(std::string path) {
   }
   Log::Info("GET Texture response: {}", address);
   for (const auto& image : targets) {
-    if (image->Fit.x > 0) image->SetTexture(texture);
+    if (image->Fit.x > 0 && image->IsInReach && image->IsInReach()) image->SetTexture(texture);
     Run(StoreImage(image, bytes));
   }
 }
@@ -236,26 +237,31 @@ void ForParentsController::KeepOnDemand(std::shared_ptr<ImageData> image) {
                 static_cast<bool>(image->Texture));
 }
 
+// A picture whose file the committed copy may still need waits beside it until the commit. Either
+// way its bytes are on the disk, and not in memory, from then on.
 Task<> ForParentsController::StoreImage(std::shared_ptr<ImageData> image,
                                         std::shared_ptr<const std::string> bytes) {
-  if (_pictures.HasFile(*image)) {
-    _replacements.emplace_back(image, bytes);
-  } else if (!co_await _pictures.Save(image, bytes)) {
+  const bool isReplacing = _pictures.HasFile(*image);
+  if (!co_await (isReplacing ? _pictures.SaveAside(image, std::move(bytes))
+                             : _pictures.Save(image, std::move(bytes)))) {
     HidePreloader();
     co_return;
+  }
+  if (isReplacing) {
+    _replacements.push_back(image);
   } else {
     PictureCache::KeepWithinBound(_keptFiles);
-    KeepOnDemand(image);
   }
+  KeepOnDemand(image);
   if (--_webImagesCount == 0) co_await Commit();
 }
 
 Task<> ForParentsController::Commit() {
   HidePreloader();
-  for (auto& [image, bytes] : std::exchange(_replacements, {})) {
-    if (!co_await _pictures.Save(image, bytes)) co_return;
-    KeepOnDemand(image);
+  for (const auto& image : std::exchange(_replacements, {})) {
+    if (!co_await _pictures.TakeAside(image)) co_return;
   }
+  PictureCache::DropAside();
   if (_jsonData.empty()) co_return;
   try {
     co_await OnWorker([json = std::exchange(_jsonData, {})] {

@@ -100,9 +100,8 @@ class ForParentsController : public Component {
   ImageList _localImages;
   ImageList _webImages;
   int _webImagesCount = 0;  // Of those, the ones not yet in.
-  // Downloaded pictures whose files the committed copy may still need.
-  std::vector<std::pair<std::shared_ptr<ImageData>, std::shared_ptr<const std::string>>>
-      _replacements;
+  // Downloaded pictures that wait beside the files that the committed copy may still need.
+  ImageList _replacements;
   // What the folder must keep: the files of the content shown and of the committed copy.
   std::set<std::string> _keptFiles;
   bool _hasMetaData = false;

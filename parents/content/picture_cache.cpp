@@ -11,25 +11,21 @@
 #include "engine/device/disk.h"
 #include "engine/device/prefs.h"
 #include "platform/base/log.h"
+#include "platform/base/strings.h"
 
 namespace Korrelo::Lumeta {
 namespace {
 
 constexpr AppSection kSection = AppSection::Parental;
 constexpr const char* kIndexKey = "for-parents-picture-files";
+// Below the folder: the folder's bound does not reach into it, and no stored name can be its.
+constexpr const char* kAsideFolder = "replacing";
 // Room for a hundred large photographs.
 constexpr std::uintmax_t kFolderBytes = 64 << 20;
 
 // As the storage spells it.
 std::string StoredName(const std::string& path) {
   return LastSegment(AppStorage::GetPath(kSection, LastSegment(path), ""));
-}
-
-// FNV-1a: the same on every device and in every version, which std::hash need not be.
-std::uint64_t Digest(std::string_view text) {
-  std::uint64_t digest = 0xCBF29CE484222325;
-  for (const unsigned char byte : text) digest = (digest ^ byte) * 0x100000001B3;
-  return digest;
 }
 
 // Without an index, every file is taken for what its name says.
@@ -52,7 +48,7 @@ PictureCache::PictureCache(const ImageList& images)
   for (const auto& image : images) pathsByName[StoredName(image->ImgPath)].insert(image->ImgPath);
   for (const auto& [name, paths] : pathsByName) {
     for (const std::string& path : paths) {
-      _names[path] = paths.size() == 1 ? name : fmt::format("{:016x}-{}", Digest(path), name);
+      _names[path] = paths.size() == 1 ? name : fmt::format("{:016x}-{}", StableDigest(path), name);
     }
   }
 }
@@ -65,8 +61,16 @@ bool PictureCache::Holds(const ImageData& image) const {
   return names(_savedMd5s) && (holder == _holders.end() || names(holder->second)) && HasFile(image);
 }
 
-bool PictureCache::HasFile(const ImageData& image) const {
-  return Disk().Exists(AppStorage::GetPath(kSection, FileName(image), ".png"));
+bool PictureCache::HasFile(const ImageData& image) const { return Disk().Exists(PathOf(image)); }
+
+std::string PictureCache::PathOf(const ImageData& image) const {
+  return AppStorage::GetPath(kSection, FileName(image), ".png");
+}
+
+std::string PictureCache::AsidePathOf(const ImageData& image) const {
+  const std::string path = PathOf(image);
+  const std::size_t slash = path.rfind('/');
+  return fmt::format("{}/{}{}", path.substr(0, slash), kAsideFolder, path.substr(slash));
 }
 
 std::set<std::string> PictureCache::FileNames() const {
@@ -77,13 +81,18 @@ std::set<std::string> PictureCache::FileNames() const {
 
 Task<Texture> PictureCache::Load(std::shared_ptr<ImageData> image, IVec2 fit) const {
   try {
-    co_return co_await OnWorker(
-        [path = AppStorage::GetPath(kSection, FileName(*image), ".png"), fit] {
-          const std::optional<std::string> bytes = Disk().Read(path);
-          if (!bytes) return Texture();
-          Disk().MarkUsed(path);
-          return Texture::Decode(*bytes, fit);
-        });
+    // A picture taken from aside meanwhile is in its file's place.
+    std::vector<std::string> paths{PathOf(*image)};
+    if (_aside.contains(image->ImgPath)) paths.insert(paths.begin(), AsidePathOf(*image));
+    co_return co_await OnWorker([paths, fit] {
+      for (const std::string& path : paths) {
+        const std::optional<std::string> bytes = Disk().Read(path);
+        if (!bytes) continue;
+        Disk().MarkUsed(path);
+        return Texture::Decode(*bytes, fit);
+      }
+      return Texture();
+    });
   } catch (const FileError& error) {
     Log::Error("{}", error.what());
     co_return Texture();
@@ -96,7 +105,7 @@ Task<bool> PictureCache::Save(std::shared_ptr<ImageData> image,
   try {
     // The file is nobody's meanwhile: the writing goes on even if this task is dropped.
     SetHolder(name, "");
-    co_await OnWorker([path = AppStorage::GetPath(kSection, name, ".png"), bytes] {
+    co_await OnWorker([path = PathOf(*image), bytes] {
       Disk().CreateFolder(path.substr(0, path.rfind('/')));
       Disk().Write(path, *bytes);
     });
@@ -109,9 +118,49 @@ Task<bool> PictureCache::Save(std::shared_ptr<ImageData> image,
   co_return true;
 }
 
-void PictureCache::KeepWithinBound(const std::set<std::string>& kept) {
+Task<bool> PictureCache::SaveAside(std::shared_ptr<ImageData> image,
+                                   std::shared_ptr<const std::string> bytes) {
+  try {
+    co_await OnWorker([path = AsidePathOf(*image), bytes] {
+      Disk().CreateFolder(path.substr(0, path.rfind('/')));
+      Disk().Write(path, *bytes);
+    });
+  } catch (const FileError& error) {
+    Log::Error("{}", error.what());
+    co_return false;
+  }
+  _aside.insert(image->ImgPath);
+  co_return true;
+}
+
+Task<bool> PictureCache::TakeAside(std::shared_ptr<ImageData> image) {
+  const std::string name = FileName(*image);
+  SetHolder(name, "");
+  const bool isMoved = co_await OnWorker(
+      [from = AsidePathOf(*image), to = PathOf(*image)] { return Disk().Move(from, to); });
+  if (!isMoved) {
+    Log::Error("The For Parents picture {} could not take its file's place", name);
+    co_return false;
+  }
+  _aside.erase(image->ImgPath);
+  SetHolder(name, image->Md5Hash);
+  AppPreferences::AddString(kSection, AppStorageKey::ImagesMd5, image->Md5Hash);
+  co_return true;
+}
+
+namespace {
+
+std::string Folder() {
   const std::string anyFile = AppStorage::GetPath(kSection, "any", "");
-  const std::string folder = anyFile.substr(0, anyFile.rfind('/'));
+  return anyFile.substr(0, anyFile.rfind('/'));
+}
+
+}  // namespace
+
+void PictureCache::DropAside() { Disk().Delete(fmt::format("{}/{}", Folder(), kAsideFolder)); }
+
+void PictureCache::KeepWithinBound(const std::set<std::string>& kept) {
+  const std::string folder = Folder();
   for (const std::string& name : KeepFolderWithin(Disk(), folder, kFolderBytes, kept)) {
     Log::Info("Dropped the For Parents picture {}: the folder was full", name);
   }

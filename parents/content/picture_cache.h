@@ -32,17 +32,26 @@ class PictureCache {
   Task<Texture> Load(std::shared_ptr<ImageData> image, IVec2 fit) const;
   // The bytes as they came. False, and logged, when they cannot be written.
   Task<bool> Save(std::shared_ptr<ImageData> image, std::shared_ptr<const std::string> bytes);
+  // For a picture whose file the committed copy may still need: the bytes wait on the disk beside
+  // it, and Load reads them, until TakeAside puts them in the file's place.
+  Task<bool> SaveAside(std::shared_ptr<ImageData> image, std::shared_ptr<const std::string> bytes);
+  Task<bool> TakeAside(std::shared_ptr<ImageData> image);
 
+  // What earlier visits left aside, once the content they were for has gone.
+  static void DropAside();
   // Drops the least recently used files beyond the folder's bound, but none in `kept`.
   static void KeepWithinBound(const std::set<std::string>& kept);
 
  private:
   const std::string& FileName(const ImageData& image) const { return _names.at(image.ImgPath); }
+  std::string PathOf(const ImageData& image) const;
+  std::string AsidePathOf(const ImageData& image) const;
   void SetHolder(const std::string& fileName, const std::string& md5);
 
   std::map<std::string, std::string> _names;    // By path.
   std::map<std::string, std::string> _holders;  // The md5 by file name.
   std::string _savedMd5s;
+  std::set<std::string> _aside;  // The paths of the pictures that wait beside their files.
 };
 
 }  // namespace Korrelo::Lumeta

@@ -1,7 +1,12 @@
 #include "parents/shelf_data/shelf_cache.h"
 
+#include <nlohmann/json.hpp>
+
+#include <map>
+
 #include "engine/async/worker.h"
 #include "engine/device/disk.h"
+#include "engine/device/prefs.h"
 #include "engine/render/texture.h"
 #include "platform/base/log.h"
 
@@ -42,18 +47,64 @@ Task<Texture> LoadTexture(std::string name, IVec2 fit) {
   });
 }
 
-Task<std::string> StorePicture(std::string name, std::string bytes, std::set<std::string> kept) {
+Task<Stored> StorePicture(std::string name, std::string bytes, std::set<std::string> kept) {
+  using enum Stored::Outcome;
   if (bytes.size() > Texture::kMaxFileBytes) {
-    co_return fmt::format("{} bytes is more than any picture needs", bytes.size());
+    co_return Stored{kUnusable,
+                     fmt::format("{} bytes is more than any picture needs", bytes.size())};
   }
-  co_return co_await OnWorker([name, bytes = std::move(bytes), kept]() -> std::string {
-    if (!Texture::Decode(bytes, kCheckedSize)) return "not a picture that can be shown";
-    if (!Disk().TryWrite(GetShelfFilePath(name), bytes)) return "it could not be stored";
+  co_return co_await OnWorker([name, bytes = std::move(bytes), kept]() -> Stored {
+    if (!Texture::Decode(bytes, kCheckedSize))
+      return {kUnusable, "not a picture that can be shown"};
+    if (!Disk().TryWrite(GetShelfFilePath(name), bytes)) {
+      return {kNotWritten, "it could not be stored"};
+    }
     for (const std::string& dropped : KeepFolderWithin(Disk(), Folder(), kFolderBytes, kept)) {
       Log::Info("[ShelfData] Dropped {}: the folder was full", dropped);
     }
-    return "";
+    return {};
   });
+}
+
+namespace {
+
+// The marks of refused pictures, by name, as a JSON object.
+constexpr const char* kRefusedKey = "shelf-refused-pictures";
+
+std::map<std::string, std::string> Refusals() {
+  try {
+    return nlohmann::json::parse(Prefs::GetString(kRefusedKey, "{}"))
+        .get<std::map<std::string, std::string>>();
+  } catch (const std::exception& error) {
+    Log::Warning("[ShelfData] The refused pictures cannot be read: {}", error.what());
+    return {};
+  }
+}
+
+void StoreRefusals(const std::map<std::string, std::string>& refusals) {
+  if (refusals.empty()) return Prefs::Delete(kRefusedKey);
+  Prefs::SetString(kRefusedKey, nlohmann::json(refusals).dump());
+}
+
+}  // namespace
+
+bool WasRefused(const std::string& name, const std::string& mark) {
+  const auto refusals = Refusals();
+  const auto found = refusals.find(name);
+  return found != refusals.end() && found->second == mark;
+}
+
+void Refuse(const std::string& name, const std::string& mark) {
+  auto refusals = Refusals();
+  refusals[name] = mark;
+  StoreRefusals(refusals);
+}
+
+void KeepRefusalsOnly(const std::set<std::string>& names) {
+  auto refusals = Refusals();
+  if (std::erase_if(refusals, [&](const auto& entry) { return !names.contains(entry.first); })) {
+    StoreRefusals(refusals);
+  }
 }
 
 }  // namespace Korrelo::Lumeta::ShelfCache

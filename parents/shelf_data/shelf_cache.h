@@ -22,8 +22,25 @@ bool Has(std::string_view name);
 // picture.
 Task<Sprite> LoadPicture(std::string name, IVec2 fit);
 Task<Texture> LoadTexture(std::string name, IVec2 fit);
-// Gives the reason when it could not; what was stored under that name then stays. Beyond its
-// bound, the folder then loses the least recently used files that are not `kept`.
-Task<std::string> StorePicture(std::string name, std::string bytes, std::set<std::string> kept);
+struct Stored {
+  enum class Outcome {
+    kStored,
+    kUnusable,    // Too large, not a picture, or not one that can be decoded.
+    kNotWritten,  // The disk did not take it.
+  };
+  Outcome outcome = Outcome::kStored;
+  std::string reason;  // When it was not stored.
+};
+
+// What was stored under that name before stays when it is not stored. Beyond its bound, the folder
+// then loses the least recently used files that are not `kept`.
+Task<Stored> StorePicture(std::string name, std::string bytes, std::set<std::string> kept);
+
+// A picture that came and could not be used is asked for no more, in this run or the next, while
+// `mark` (what the list says of it) stays the same.
+bool WasRefused(const std::string& name, const std::string& mark);
+void Refuse(const std::string& name, const std::string& mark);
+// Forgets the refused pictures of earlier lists.
+void KeepRefusalsOnly(const std::set<std::string>& names);
 
 }  // namespace Korrelo::Lumeta::ShelfCache

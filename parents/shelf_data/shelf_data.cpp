@@ -15,6 +15,7 @@
 #include "parents/shelf_data/shelf_documents.h"
 #include "parents/shelf_data/shelf_extensions.h"
 #include "platform/base/log.h"
+#include "platform/base/strings.h"
 #include "platform/device/app_identity.h"
 
 namespace Korrelo::Lumeta {
@@ -167,30 +168,65 @@ Routine ShelfData::DownloadPictures(Source source) {
     return ShelfCache::Has(app->icon) && ShelfCache::Has(app->banner);
   });
   Log::Info("appsNotLoadedIcons: {}", incomplete.size());
+  ForgetEarlierRefusals();
 
   const std::string badge = badgeName;
   if (!badge.empty() && (!badgeSprite || !ShelfCache::Has(badge))) {
-    co_await DownloadImageAndSave(source, badge);
+    co_await DownloadImageAndSave(source, badge, BadgeMark(source));
     badgeSprite = co_await ShelfCache::LoadPicture(badge, kBadgeFit);
   }
   for (const ShelfApp& app : incomplete) {
-    co_await DownloadImageAndSave(source, app->banner);
-    co_await DownloadImageAndSave(source, app->icon);
+    co_await DownloadImageAndSave(source, app->banner, RecordMark(*app));
+    co_await DownloadImageAndSave(source, app->icon, RecordMark(*app));
   }
 }
 
-Routine ShelfData::DownloadImageAndSave(Source source, std::string name) {
+// Retried for as long as the server cannot be reached or answers with an error. A picture that came
+// and cannot be used would come the same again, so it is refused once, and then counts as missing.
+Routine ShelfData::DownloadImageAndSave(Source source, std::string name, std::string mark) {
+  if (ShelfCache::WasRefused(name, mark)) {
+    Log::Info("[ShelfData] Skipped {}: it was refused, and its record is the same", name);
+    co_return;
+  }
   while (true) {
     HttpResponse response = co_await Get(source._shelfUrl + name);
-    std::string error = response.error;
-    if (response.Succeeded()) {
-      error = co_await ShelfCache::StorePicture(name, std::move(response.body), KeptFiles(source));
-      if (error.empty()) co_return;
+    ShelfCache::Stored stored{.outcome = ShelfCache::Stored::Outcome::kNotWritten,
+                              .reason = response.error};
+    if (response.result == HttpResponse::Result::DataError) {
+      stored.outcome = ShelfCache::Stored::Outcome::kUnusable;
+    } else if (response.Succeeded()) {
+      stored = co_await ShelfCache::StorePicture(name, std::move(response.body), KeptFiles(source));
     }
-    Log::Info("Error while downloading texture: {}", error);
+    if (stored.outcome == ShelfCache::Stored::Outcome::kStored) co_return;
+    if (stored.outcome == ShelfCache::Stored::Outcome::kUnusable) {
+      Log::Warning("[ShelfData] Refused {}: {}", name, stored.reason);
+      ShelfCache::Refuse(name, mark);
+      co_return;
+    }
+    Log::Info("Error while downloading texture: {}", stored.reason);
     co_await Seconds(kRetrySeconds);
     Log::Info("Retrying: DownloadImageAndSave({}) from DownloadImageAndSave", name);
   }
+}
+
+// What the list says of an app: when any of it changes, its pictures may have too.
+std::string ShelfData::RecordMark(const ShelfItemInfo& app) {
+  std::string text = fmt::format("{}\n{}\n{}\n{}\n{}\n{}\n{}\n{}\n{}", app.bundleId, app.title,
+                                 app.description, app.featured_title, app.featured_description,
+                                 app.icon, app.banner, app.url, app.serverDefinedScore);
+  for (const std::string& country : app.countries) text.append("\n").append(country);
+  return fmt::format("{:016x}", StableDigest(text));
+}
+
+// The badge has no record of its own: a new version of the list may bring a new one.
+std::string ShelfData::BadgeMark(const Source& source) {
+  return fmt::format("{:016x}", StableDigest("badge\n" + source._targetHash));
+}
+
+void ShelfData::ForgetEarlierRefusals() {
+  std::set<std::string> named{badgeName};
+  for (const ShelfApp& app : cloneApps) named.insert({app->icon, app->banner});
+  ShelfCache::KeepRefusalsOnly(named);
 }
 
 // The list, and the pictures of the apps and the badge that it names.

@@ -102,7 +102,11 @@ class ShelfData : public Component {
   Task<std::optional<ContentJson>> DownloadMetadataJson(Source source);
   void TakeContent(const ContentJson& content, const std::string& hash);
   Routine DownloadPictures(Source source);
-  Routine DownloadImageAndSave(Source source, std::string name);
+  // `mark` says what the list says of the picture.
+  Routine DownloadImageAndSave(Source source, std::string name, std::string mark);
+  static std::string RecordMark(const ShelfItemInfo& app);
+  static std::string BadgeMark(const Source& source);
+  static void ForgetEarlierRefusals();
   static std::set<std::string> KeptFiles(const Source& source);
   static void RestoreScores(const std::string& hash);
 

@@ -11,4 +11,11 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
   return result.append(text);
 }
 
+// FNV-1a.
+std::uint64_t StableDigest(std::string_view text) {
+  std::uint64_t digest = 0xCBF29CE484222325;
+  for (const unsigned char byte : text) digest = (digest ^ byte) * 0x100000001B3;
+  return digest;
+}
+
 }  // namespace Korrelo

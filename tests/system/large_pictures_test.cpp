@@ -1,5 +1,6 @@
 // Camera photographs from the maker's servers, in a driven app whose peak memory is measured.
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -56,27 +57,29 @@ bool IsNearTheScreen(const Json& box) {
          box[3] >= -kScreenHeight;
 }
 
-Json Reference(int index) {
-  return {{"md5", "md5-" + std::to_string(index)}, {"path", "p/" + std::to_string(index) + ".png"}};
+// Each version of the content gives every picture a new md5, and keeps its path.
+Json Reference(int index, int version = 1) {
+  return {{"md5", fmt::format("md5-{}-{}", version, index)},
+          {"path", "p/" + std::to_string(index) + ".png"}};
 }
 
 // The home picture, and an app with an icon and a gallery for each of `galleries`.
-Json ParentsContent(const std::vector<int>& galleries) {
+Json ParentsContent(const std::vector<int>& galleries, int version) {
   Json promos = Json::array();
   int next = 1;
   for (const int gallery : galleries) {
     Json attachments = Json::array();
-    for (int i = 1; i <= gallery; ++i) attachments.push_back(Reference(next + i));
+    for (int i = 1; i <= gallery; ++i) attachments.push_back(Reference(next + i, version));
     promos.push_back({{"title", "App " + std::to_string(next)},
                       {"description", "An app."},
                       {"url", "https://korrelo.example.net/apps"},
                       {"button_title", "Learn more"},
-                      {"button_icon", Reference(next)["path"]},
-                      {"icon_md5", Reference(next)["md5"]},
+                      {"button_icon", Reference(next, version)["path"]},
+                      {"icon_md5", Reference(next, version)["md5"]},
                       {"attachments", attachments}});
     next += gallery + 1;
   }
-  Json home = Reference(0);
+  Json home = Reference(0, version);
   home["title"] = "Home";
   home["description"] = "Hello.";
   return {{"homepage", home}, {"cross-promotion", promos}, {"faq", Json::array()}};
@@ -111,17 +114,21 @@ class LargePictures : public testing::Test {
   void Publish(const std::string& photo, const std::vector<int>& galleries = {5, 5, 6},
                int shelfApps = 12) {
     _server.Get("/pictures/*", [photo](const ServerRequest&) { return ServerReply{photo}; });
-    _server.Serve("/apps-parents-page/for-parents/android/metadata.json",
-                  Json{{"md5", "1"},
-                       {"root", _server.Url("/pictures")},
-                       {"data", _server.Url("/parents.json")}}
-                      .dump());
-    _server.Serve("/parents.json", ParentsContent(galleries).dump());
+    PublishParents(galleries, 1);
     _server.Serve(
         "/shelf/v3/android/metadata.en.json",
         Json{{"md5", "1"}, {"root", _server.Url("/pictures")}, {"data", _server.Url("/shelf.json")}}
             .dump());
     _server.Serve("/shelf.json", ShelfContent(shelfApps).dump());
+  }
+
+  void PublishParents(const std::vector<int>& galleries, int version) {
+    _server.Serve("/apps-parents-page/for-parents/android/metadata.json",
+                  Json{{"md5", std::to_string(version)},
+                       {"root", _server.Url("/pictures")},
+                       {"data", _server.Url("/parents.json")}}
+                      .dump());
+    _server.Serve("/parents.json", ParentsContent(galleries, version).dump());
   }
 
   // The peak of a run that opens `scene` and then sends `commands`; the last answer is kept.
@@ -210,13 +217,21 @@ class LargePictures : public testing::Test {
   std::size_t _mostHeld = 0;    // At once.
 };
 
-// A first visit, which downloads, and a second, which shows the stored copy.
+// A first visit, which downloads, and a second, which shows the stored copy. In a third, every
+// picture has a new md5 and one cannot be downloaded, so that the update is not committed and the
+// new pictures wait beside the old ones.
 TEST_F(LargePictures, TheParentsPagesTakeLittleMoreMemoryThanWithSmallOnes) {
   const auto peak = [this](int side) {
+    _server.Mend();
     Publish(Photo(side));
+    const std::size_t asked = _server.Received("/pictures/p/0.png").size();
     const ScratchFolder folder;
     double most = 0;
-    for (int visit = 0; visit < 2; ++visit) {
+    for (int visit = 0; visit < 3; ++visit) {
+      if (visit == 2) {
+        PublishParents({5, 5, 6}, 2);
+        _server.Fail("/pictures/p/7.png", 500);
+      }
       most = std::max(most, Visit(folder.Path(), "ForParents",
                                   {"step " + std::to_string(kFrames), "find Picture"}));
       const std::vector<Json> pictures = Found("Picture");
@@ -224,6 +239,7 @@ TEST_F(LargePictures, TheParentsPagesTakeLittleMoreMemoryThanWithSmallOnes) {
           std::ranges::any_of(pictures, [](const Json& p) { return p["sprite"] == "p/0.png"; }))
           << "the home picture, in visit " << visit;
     }
+    EXPECT_EQ(_server.Received("/pictures/p/0.png").size(), asked + 2) << "in visits 1 and 3";
     return most;
   };
   const double small = peak(kSmallSide);
@@ -254,6 +270,30 @@ TEST_F(LargePictures, TheShelfTakesLittleMoreMemoryThanWithSmallPictures) {
   const double large = peak(kPhotoSide);
   std::printf("Peak: %.0f MB with small pictures, %.0f MB with large ones\n", small, large);
   EXPECT_LT(large, small + kRoomMb);
+}
+
+// The first app's banner is over the bound: it is asked for once, in either run, and the shelf
+// goes on without it.
+TEST_F(LargePictures, ABannerOverTheBoundIsAskedForOnceAndTheShelfShowsTheRest) {
+  Publish(Photo(kSmallSide));
+  const std::string banner = "/pictures/example.korrelo.app0-banner.png";
+  _server.Serve(banner, Photo(kSmallSide) + std::string(Texture::kMaxFileBytes, '\0'));
+  const ScratchFolder folder;
+  Visit(folder.Path(), "MainMenu", {"step " + std::to_string(kFrames), "find ShelfButton"});
+  EXPECT_THAT(_server.Received(banner), testing::SizeIs(1));
+  std::set<std::string> asked;
+  for (const ServerRequest& request : _server.Received("/pictures/*")) asked.insert(request.path);
+  EXPECT_THAT(asked, testing::SizeIs(1 + 12 * 2)) << "the badge, and every app's two pictures";
+
+  Drive(folder.Path(), "MainMenu");
+  Ask("step 120");
+  Tap(Ask("find ShelfButton")["objects"].at(0)["box"]);
+  _answer = Ask("step " + std::to_string(kFrames));
+  EXPECT_EQ(_answer["scene"], "ShelfScene");
+  _answer = Ask("find Card");
+  EXPECT_THAT(Found("Card"), testing::SizeIs(11));
+  EXPECT_EQ(_drive->Finish(), 0);
+  EXPECT_THAT(_server.Received(banner), testing::SizeIs(1));
 }
 
 // The apps page of twelve apps with six pictures each is scrolled to its end and back, and the

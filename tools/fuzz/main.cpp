@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "app/sound/boxed_value.h"
 #include "bundle_archives.h"
 #include "engine/json/json.h"
+#include "engine/render/texture.h"
 #include "engine/text/markup.h"
 #include "engine/text/unicode.h"
 #include "parents/content/documents.h"
@@ -155,13 +157,30 @@ void FuzzChecksums(std::string_view input) {
   AssetBundleManager::ReadChecksums(std::string(input));
 }
 
+// A picture is one whether or not it is fitted, and comes no larger than its box.
+void FuzzPictures(std::string_view input) {
+  constexpr IVec2 kBox{37, 23};
+  const Texture whole = Texture::Decode(input);
+  const Texture fitted = Texture::Decode(input, kBox);
+  Require(bool(whole) == bool(fitted));
+  if (!whole) return;
+  const IVec2 size = whole.Size();
+  Require(size.x > 0 && size.y > 0 && std::max(size.x, size.y) <= Texture::kMaxSide);
+  Require(whole.Pixels().pixels.size() == std::size_t(size.x) * size.y);
+  const IVec2 small = fitted.Size();
+  Require(small.x > 0 && small.y > 0 && small.x <= kBox.x && small.y <= kBox.y);
+  Require(small.x <= size.x && small.y <= size.y);
+}
+
 using Reader = void (*)(std::string_view input);
 
 // Each has a folder of its name in seeds/.
 constexpr std::pair<std::string_view, Reader> kReaders[] = {
-    {"bundle", FuzzBundle},          {"checksums", FuzzChecksums},     {"events", FuzzEvents},
-    {"for-parents", FuzzForParents}, {"preferences", FuzzPreferences}, {"replies", FuzzReplies},
-    {"rich-text", FuzzRichText},     {"settings", FuzzSettings},       {"shelf", FuzzShelf},
+    {"bundle", FuzzBundle},           {"checksums", FuzzChecksums},
+    {"events", FuzzEvents},           {"for-parents", FuzzForParents},
+    {"preferences", FuzzPreferences}, {"replies", FuzzReplies},
+    {"pictures", FuzzPictures},       {"rich-text", FuzzRichText},
+    {"settings", FuzzSettings},       {"shelf", FuzzShelf},
 };
 
 Reader chosenReader = nullptr;

@@ -3,6 +3,7 @@
 #include "engine/render/bitmaps.h"
 #include "platform/base/assets.h"
 #include "tests/support/matchers.h"
+#include "tests/support/picture_files.h"
 
 namespace Korrelo {
 namespace {
@@ -36,6 +37,141 @@ TEST(Textures, WhatIsDamagedTooLargeOrOfAnotherKindIsRefused) {
       {"a tall JPEG", tallJpeg},
   };
   for (const auto& [what, bytes] : cases) EXPECT_FALSE(Texture::Decode(bytes)) << what;
+}
+
+// One colour, in every kind of file that servers hold: the middle pixel has the file's colour and
+// alpha, at full size and fitted into a smaller box. Each PNG is also tried interlaced.
+TEST(Textures, EveryKindOfPictureShowsTheColourThatItHolds) {
+  using PictureFiles::JpegKind;
+  using PictureFiles::PngKind;
+  constexpr IVec2 kSize{48, 48}, kBox{20, 20};
+  const auto Grey = [](float level) { return Color{level, level, level}; };
+  const Color red{200 / 255.f, 60 / 255.f, 30 / 255.f};
+  const Color grey = Grey(100 / 255.f);
+  const std::vector<int> kPalette = {10, 20, 30, 200, 60, 30};  // The picture is all entry 1.
+  const std::vector<int> kHalfClear = {255, 128};
+  const float half = 128 / 255.f;
+  const struct {
+    const char* what;
+    PngKind kind;
+    Color expected;
+  } kPngs[] = {
+      {"palette, 1 bit",
+       {.colourType = 3, .bitDepth = 1, .samples = {1}, .palette = kPalette},
+       red},
+      {"palette, 2 bits",
+       {.colourType = 3, .bitDepth = 2, .samples = {1}, .palette = kPalette},
+       red},
+      {"palette, 4 bits",
+       {.colourType = 3, .bitDepth = 4, .samples = {1}, .palette = kPalette},
+       red},
+      {"palette, 8 bits",
+       {.colourType = 3, .bitDepth = 8, .samples = {1}, .palette = kPalette},
+       red},
+      {"palette, 1 bit, tRNS",
+       {.colourType = 3,
+        .bitDepth = 1,
+        .samples = {1},
+        .palette = kPalette,
+        .transparency = kHalfClear},
+       red.WithAlpha(half)},
+      {"palette, 2 bits, tRNS",
+       {.colourType = 3,
+        .bitDepth = 2,
+        .samples = {1},
+        .palette = kPalette,
+        .transparency = kHalfClear},
+       red.WithAlpha(half)},
+      {"palette, 4 bits, tRNS",
+       {.colourType = 3,
+        .bitDepth = 4,
+        .samples = {1},
+        .palette = kPalette,
+        .transparency = kHalfClear},
+       red.WithAlpha(half)},
+      {"palette, 8 bits, tRNS",
+       {.colourType = 3,
+        .bitDepth = 8,
+        .samples = {1},
+        .palette = kPalette,
+        .transparency = kHalfClear},
+       red.WithAlpha(half)},
+      {"grey, 1 bit", {.colourType = 0, .bitDepth = 1, .samples = {1}}, kWhite},
+      {"grey, 2 bits", {.colourType = 0, .bitDepth = 2, .samples = {2}}, Grey(2 / 3.f)},
+      {"grey, 4 bits", {.colourType = 0, .bitDepth = 4, .samples = {9}}, Grey(9 / 15.f)},
+      {"grey, 8 bits", {.colourType = 0, .bitDepth = 8, .samples = {100}}, grey},
+      {"grey, 16 bits", {.colourType = 0, .bitDepth = 16, .samples = {100 * 257}}, grey},
+      {"grey, 4 bits, its colour keyed out",
+       {.colourType = 0, .bitDepth = 4, .samples = {9}, .transparency = {9}},
+       kClear},
+      {"grey and alpha, 8 bits",
+       {.colourType = 4, .bitDepth = 8, .samples = {100, 128}},
+       grey.WithAlpha(half)},
+      {"grey and alpha, 16 bits",
+       {.colourType = 4, .bitDepth = 16, .samples = {100 * 257, 128 * 257}},
+       grey.WithAlpha(half)},
+      {"RGB, 8 bits", {.colourType = 2, .bitDepth = 8, .samples = {200, 60, 30}}, red},
+      {"RGB, 16 bits",
+       {.colourType = 2, .bitDepth = 16, .samples = {200 * 257, 60 * 257, 30 * 257}},
+       red},
+      {"RGB, its colour keyed out",
+       {.colourType = 2, .bitDepth = 8, .samples = {200, 60, 30}, .transparency = {200, 60, 30}},
+       kClear},
+      {"RGB, another colour keyed out",
+       {.colourType = 2, .bitDepth = 8, .samples = {200, 60, 30}, .transparency = {200, 60, 31}},
+       red},
+      {"RGBA, 8 bits",
+       {.colourType = 6, .bitDepth = 8, .samples = {200, 60, 30, 128}},
+       red.WithAlpha(half)},
+      {"RGBA, 16 bits",
+       {.colourType = 6, .bitDepth = 16, .samples = {200 * 257, 60 * 257, 30 * 257, 128 * 257}},
+       red.WithAlpha(half)},
+  };
+  const auto expectMiddle = [&](const std::string& what, const std::string& bytes,
+                                const Color& expected) {
+    for (const IVec2& box : {IVec2(), kBox}) {
+      const Texture texture = Texture::Decode(bytes, box);
+      const IVec2 size = box.x > 0 ? kBox : kSize;
+      ASSERT_EQ(texture.Size(), size) << what;
+      EXPECT_THAT(texture.PixelAt(size / 2), IsNear(expected)) << what << ", in " << size.x;
+    }
+  };
+  for (const auto& [what, kind, expected] : kPngs) {
+    for (const bool isInterlaced : {false, true}) {
+      PngKind file = kind;
+      file.isInterlaced = isInterlaced;
+      expectMiddle(std::string(what) + (isInterlaced ? ", interlaced" : ""),
+                   PictureFiles::Png(kSize, file), expected);
+    }
+  }
+  const std::pair<const char*, JpegKind> kJpegs[] = {
+      {"baseline JPEG", JpegKind::kBaseline},
+      {"progressive JPEG", JpegKind::kProgressive},
+      {"CMYK JPEG", JpegKind::kCmyk},
+      {"CMYK JPEG, inverted, as its APP14 marker says", JpegKind::kInvertedCmyk},
+  };
+  for (const auto& [what, kind] : kJpegs)
+    expectMiddle(what, PictureFiles::Jpeg(kSize, kind, 200, 60, 30), red);
+  expectMiddle("grey JPEG", PictureFiles::Jpeg(kSize, JpegKind::kGrey, 100, 100, 100), grey);
+}
+
+// Browsers show what came of a file cut short, and the rest in grey.
+TEST(Textures, AJpegThatEndsEarlyShowsWhatCameOfIt) {
+  const std::string jpeg =
+      PictureFiles::Jpeg({64, 64}, PictureFiles::JpegKind::kBaseline, 200, 60, 30);
+  const std::size_t scan = jpeg.find("\xFF\xDA");
+  const Texture texture = Texture::Decode(jpeg.substr(0, scan + (jpeg.size() - scan) / 2));
+  ASSERT_EQ(texture.Size(), IVec2(64, 64));
+  EXPECT_THAT(texture.PixelAt({4, 4}), IsNear(Color{200 / 255.f, 60 / 255.f, 30 / 255.f}));
+  EXPECT_EQ(texture.PixelAt({60, 60}).a, 1);
+}
+
+// Each scan of a progressive file is decoded over the whole picture: a file of many tiny ones would
+// take minutes.
+TEST(Textures, AJpegOfFarMoreScansThanAnyRealOneIsRefused) {
+  using PictureFiles::JpegKind;
+  EXPECT_TRUE(Texture::Decode(PictureFiles::Jpeg({16, 16}, JpegKind::kProgressive, 200, 60, 30)));
+  EXPECT_FALSE(Texture::Decode(PictureFiles::Jpeg({16, 16}, JpegKind::kManyScans, 200, 60, 30)));
 }
 
 // Left half opaque red, right half clear.

@@ -254,6 +254,36 @@ TEST_F(ForParentsContent, AnUpdateWithABadPictureLeavesTheCommittedCopyWhole) {
   EXPECT_EQ(Requests("/pictures/good.png"), 1);
 }
 
+// A picture that keeps its path but not its md5 waits on the disk beside the file that the
+// committed copy needs, and is held only while its place is near the screen, as any other is.
+TEST_F(ForParentsContent, AReplacedPictureWaitsOnTheDiskAndIsHeldOnlyNearTheScreen) {
+  Publish(Document("Old", Picture("home.png", kRed), Json::array({Picture("a.png", kRed)})).dump());
+  Enter();
+  const std::optional<std::string> oldGallery = Disk().Read(CacheFile("a.png.png"));
+  const Json update = Document("New", Picture("home.png", kGreen),
+                               {Picture("a.png", kGreen), Picture("bad.png", kBlue)});
+  Publish(update.dump());
+  _server.Serve("/pictures/bad.png", "not a picture");
+  Revisit();
+  EXPECT_EQ(Committed(), "1");
+  EXPECT_EQ(Disk().Read(CacheFile("a.png.png")), oldGallery);
+  const ImageList& gallery = SharedContent<ProductsContent>()->Promos[0].Gallery;
+  EXPECT_FALSE(gallery[0]->Texture) << "its page is not shown";
+  EXPECT_THAT(HomeColor(), IsNear(kGreen));
+  EXPECT_THAT(GalleryColors(), ElementsAre(IsNear(kGreen), kClear));
+  GoTo("About");
+  Advance(3s);
+  EXPECT_FALSE(gallery[0]->Texture) << "its page has gone";
+
+  Picture("bad.png", kBlue);
+  Publish(update.dump());
+  Revisit();
+  EXPECT_EQ(Committed(), "3");
+  EXPECT_THAT(GalleryColors(), ElementsAre(IsNear(kGreen), IsNear(kBlue)));
+  EXPECT_EQ(Disk().Read(CacheFile("a.png.png")), Texture::Solid({30, 20}, kGreen).EncodePng());
+  EXPECT_FALSE(Disk().FolderExists(CacheFile("replacing")));
+}
+
 TEST_F(ForParentsContent, ABadDocumentIsRefusedAndTheCommittedCopyShown) {
   const Json good = Document("Good", Picture("home.png", kRed));
   Publish(good.dump());

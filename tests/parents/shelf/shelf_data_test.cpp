@@ -75,7 +75,7 @@ TEST_F(ShelfFetch, AMissingLanguageFallsBackAtOnceButMissingEnglishWaits) {
   AwaitShelf();
 }
 
-TEST_F(ShelfFetch, EveryStageIsRetriedAndOnlyWholePicturesAreStored) {
+TEST_F(ShelfFetch, EveryStageIsRetriedWhileTheServerCannotBeReachedOrFails) {
   Profile().network = Reachability::NotReachable;
   Server().Drop(kContent);
   LaunchOnline();
@@ -86,20 +86,58 @@ TEST_F(ShelfFetch, EveryStageIsRetriedAndOnlyWholePicturesAreStored) {
   Server().Mend();
 
   const std::string path = "/pictures/test.b-banner.png";
-  const std::string kBadPictures[] = {
-      "<html>", Png().substr(0, 40), Texture::Solid({Texture::kMaxSide + 1, 1}, kWhite).EncodePng(),
-      Png() + std::string(Texture::kMaxFileBytes, '\0')};
-  for (const std::string& bad : kBadPictures) {
-    const int before = Requests(path);
-    Server().Serve(path, bad);
-    AdvanceUntil([&] { return Requests(path) == before + 2; });
-    EXPECT_FALSE(ShelfCache::Has("test.b-banner.png"));
-  }
-  EXPECT_TRUE(Logged("more than any picture needs"));
+  Server().Fail(path, 503);
+  AdvanceUntil([&] { return Requests(path) == 2; });
   EXPECT_FALSE(ShelfCache::Has("test.b-icon.png"));  // It waits its turn.
   EXPECT_FALSE(ShelfData::isAllShelfItemsDownloaded);
   Server().Mend();
   AwaitShelf();
+  EXPECT_EQ(Cached("test.b-banner.png"), Png());
+}
+
+// A picture that came and cannot be used would come the same again. Each is asked for once, and
+// the rest of the shelf goes on at once.
+TEST_F(ShelfFetch, APictureThatCameUnusableIsAskedForOnceAndTheRestGoOn) {
+  const std::pair<std::string, std::string> kUnusable[] = {
+      {"test.a-banner.png", "<html>"},
+      {"test.b-banner.png", Png().substr(0, 40)},
+      {"test.c-banner.png", Texture::Solid({Texture::kMaxSide + 1, 1}, kWhite).EncodePng()},
+      {"test.d-banner.png", Png() + std::string(Texture::kMaxFileBytes, '\0')},
+  };
+  for (const auto& [name, bytes] : kUnusable) Server().Serve("/pictures/" + name, bytes);
+  LaunchOnline();
+  AwaitShelf();
+  Advance(10s);
+  for (const auto& [name, bytes] : kUnusable) {
+    EXPECT_EQ(Requests("/pictures/" + name), 1) << name;
+    EXPECT_FALSE(ShelfCache::Has(name)) << name;
+  }
+  EXPECT_TRUE(Logged("more than any picture needs"));
+  EXPECT_EQ(Requests("/pictures/*"), 9);  // The badge, and two pictures of each app.
+}
+
+// Until the record that names it changes, and then once more.
+TEST_F(ShelfFetch, ARefusedPictureIsNotAskedForAtLaterStartsWhileItsRecordStays) {
+  const std::string path = "/pictures/test.b-icon.png";
+  EarlierRun([&] {
+    Server().Serve(path, "<html>");
+    LaunchOnline();
+    AwaitShelfData();
+    EXPECT_EQ(Requests(path), 1);
+  });
+  LaunchOnline();
+  AwaitShelfData();
+  EXPECT_EQ(Requests(path), 0);
+  EXPECT_FALSE(ShelfData::isAllShelfItemsDownloaded) << "its icon is missing";
+
+  Server().Mend();
+  Publish({App("test.a", 40), App("test.b", 30, {{"title", "New"}}), App("test.c", 20),
+           App("test.d", 10)},
+          "second");
+  Refetch();
+  AwaitShelf();
+  EXPECT_EQ(Requests(path), 1);
+  EXPECT_EQ(Cached("test.b-icon.png"), Png());
 }
 
 TEST_F(ShelfFetch, ABadDocumentLeavesTheLastGoodListAndCache) {

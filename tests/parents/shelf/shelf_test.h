@@ -73,6 +73,11 @@ class ShelfTest : public AppTest {
   void AwaitShelf() {
     AdvanceUntil([] { return ShelfData::isAllShelfItemsDownloaded && ShelfData::badgeSprite; });
   }
+  // Until the fetch has come to its end: the last app's icon is the last picture asked for.
+  void AwaitShelfData() {
+    AdvanceUntil([] { return ShelfData::badgeSprite && ShelfCache::Has("test.d-icon.png"); });
+    Advance(3s);
+  }
   void Refetch() {
     ShelfData::_instance->LocalizeMoreApps();
     Advance(1s);
