@@ -45,7 +45,7 @@ Routine KettleAnimationHandler::Animate(Ref<Draggable> item, Ref<Slot> slot, flo
   const Vec2 cup = cupJumpPoint->Position();
   co_await Sequence()
       .Append(JumpTo(*item, cup, time))
-      .Append(Tween::Move(slot->Object(), cup + Vec2(-4.3f, 4), time).Eased(Ease::InSine))
+      .Append(Tween::Move(slot->Object(), cup + Vec2(-4.3f, 3), time).Eased(Ease::InSine))
       .Append(Tween::Rotate(slot->Object(), -45, 0.65f * time).Eased(Ease::InSine));
   teaParticleSystem->Play();
   co_await Seconds(1);

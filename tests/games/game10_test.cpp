@@ -38,7 +38,7 @@ TEST_F(Game10, EachObjectComesOnceAndPlaysItsScene) {
   std::map<std::string, Ending> endings = {
       {"lamp", {"lamp-lit", "", {0, 0}, "light"}},
       {"clock", {"clock-awake", "", {0, 0}, "cuckoo"}},
-      {"kettle", {"kettle", "cup-full", {4.3f, -4}, "pour"}},
+      {"kettle", {"kettle", "cup-full", {4.3f, -3}, "pour"}},
       {"vase", {"vase", "bouquet", {0, 2}, "bloom"}},
       {"bracket", {"bracket", "candle-lit", {0, 1.5f}, "flame"}},
   };
