@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/component.h"
+#include "platform/base/geometry.h"
+
+namespace Korrelo::Lumeta {
+
+// A place that takes items is what the child sees of it: a box with its lid, a basket with its
+// rim, an outline, a friend. An item let go while its picture touches that body is on the place.
+// Without this component, a place's body is what it draws itself and through its direct children.
+class DropTarget : public Component {
+ public:
+  // Another object draws the place, such as the friend who holds out a hand for it.
+  Ref<SceneObject> body;
+  // Added all round the body, in units, where what is drawn is smaller than what a child aims at.
+  float margin = 0;
+};
+
+// The box around the visible pictures of the object and of its direct children, in the world;
+// none when it shows nothing.
+std::optional<Rect> DrawnBody(const SceneObject& object);
+
+// A place's body, as its DropTarget says or else as it is drawn.
+std::optional<Rect> TargetBody(const SceneObject& place);
+
+// How a release stands to one place. A lesser one is nearer.
+struct Nearness {
+  // From the item's centre to the place's body: 0 over it.
+  float toBody = 0;
+  // Between the two centres, for places that the item is over alike.
+  float toCentre = 0;
+
+  auto operator<=>(const Nearness&) const = default;
+};
+
+// For an item whose picture covers `item`, when it touches the place's body. A place that shows
+// nothing is touched within `reach` of its position, from the item's centre.
+std::optional<Nearness> Touching(const Rect& item, const SceneObject& place, float reach);
+
+}  // namespace Korrelo::Lumeta
