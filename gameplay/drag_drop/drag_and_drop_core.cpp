@@ -155,6 +155,10 @@ SceneObject* DragAndDropCore::FindTouchedSlot(const Slots& candidates, const Ite
   return nearest;
 }
 
+bool DragAndDropCore::WasCarried(const Item& item) const {
+  return Distance(item.Object().Position(), grabPosition) > kCarriedDistance;
+}
+
 Rect DragAndDropCore::BodyOf(const Item& item) {
   const SceneObject& object = item.Object();
   if (item.spriteRenderer && !item.multipleItemsHolder) return item.spriteRenderer->Bounds();
@@ -163,6 +167,10 @@ Rect DragAndDropCore::BodyOf(const Item& item) {
 
 void DragAndDropCore::JudgeByClosestSlot(Item& item, const Slots& allSlots) {
   SceneObject* slot = FindTouchedSlot(allSlots, item);
+  // A waiting item may already touch another's place, and a tap there is no mistake.
+  if (slot && !WasCarried(item) && std::ranges::count(item.slotObjects, Ref(*slot)) == 0) {
+    slot = nullptr;
+  }
   if (allSlots.empty()) {
     Log::Warning("CLOSEST SLOT IS NULL, CHECK SLOTS");
   } else if (slot && SquaredDistance(slot->Position(), item.GetInitPosition()) < 1e-10f) {
@@ -174,7 +182,7 @@ void DragAndDropCore::JudgeByClosestSlot(Item& item, const Slots& allSlots) {
 }
 
 void DragAndDropCore::ReturnFromNowhere(Item& item) {
-  if (Distance(item.Object().Position(), grabPosition) > kCarriedDistance) StrayDrop.Raise(item);
+  if (WasCarried(item)) StrayDrop.Raise(item);
   ReturnToInitPosition(item, /*wrongCase=*/false);
 }
 

@@ -8,6 +8,7 @@
 #include "gameplay/runner/pool_generators.h"
 #include "gameplay/runner/post_action_manager.h"
 #include "gameplay/runner/spawners.h"
+#include "gameplay/targets/drop_target.h"
 
 // The kit of games 1 to 15.
 namespace Korrelo::Lumeta {

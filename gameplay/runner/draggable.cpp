@@ -155,6 +155,8 @@ Draggable::SlotCheck Draggable::CheckSlots(bool isFinal) {
     least = nearness;
     check = {slot->IsCorrectSlot(correctSlotName), slot.Get()};
   }
+  // A waiting item may already touch another's slot, and a tap there is no mistake.
+  if (!check.found && isFinal && !_wasCarried) check.slot = nullptr;
   if (check.found && !disableCorrectSFX) SFXController::PlaySFX(SFXType::Correct);
   if (!check.found && check.slot && isFinal && !_doNotPlayWrongSound) {
     SFXController::PlaySFX(SFXType::Wrong);

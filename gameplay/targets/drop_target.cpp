@@ -24,21 +24,28 @@ float DistanceToRect(Vec2 point, const Rect& rect) {
   return Distance(point, nearest);
 }
 
+void AddShownBelow(const SceneObject& object, std::optional<Rect>& body) {
+  if (!object.IsActiveInTree()) return;
+  AddShown(object, body);
+  for (const auto& child : object.Children()) AddShownBelow(*child, body);
+}
+
 }  // namespace
 
 std::optional<Rect> DrawnBody(const SceneObject& object) {
-  if (!object.IsActiveInTree()) return std::nullopt;
   std::optional<Rect> body;
-  AddShown(object, body);
-  for (const auto& child : object.Children()) {
-    if (child->IsActiveInTree()) AddShown(*child, body);
-  }
+  AddShownBelow(object, body);
   return body;
 }
 
 std::optional<Rect> TargetBody(const SceneObject& place) {
   const auto* target = place.Get<DropTarget>();
-  std::optional<Rect> body = DrawnBody(target && target->body ? *target->body : place);
+  const SceneObject& drawer = target && target->body ? *target->body : place;
+  if (target && target->area) {
+    const Vec2 at = drawer.Position();
+    return Rect{at + target->area->min, at + target->area->max}.Grown(target->margin);
+  }
+  std::optional<Rect> body = DrawnBody(drawer);
   if (body && target) body = body->Grown(target->margin);
   return body;
 }

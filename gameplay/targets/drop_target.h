@@ -9,17 +9,20 @@ namespace Korrelo::Lumeta {
 
 // A place that takes items is what the child sees of it: a box with its lid, a basket with its
 // rim, an outline, a friend. An item let go while its picture touches that body is on the place.
-// Without this component, a place's body is what it draws itself and through its direct children.
+// Without this component, a place's body is what it and the objects below it draw.
 class DropTarget : public Component {
  public:
   // Another object draws the place, such as the friend who holds out a hand for it.
   Ref<SceneObject> body;
+  // Where a larger picture draws the place, around the position of the body or else of the place:
+  // a tower of a castle.
+  std::optional<Rect> area;
   // Added all round the body, in units, where what is drawn is smaller than what a child aims at.
   float margin = 0;
 };
 
-// The box around the visible pictures of the object and of its direct children, in the world;
-// none when it shows nothing.
+// The box around the visible pictures of the object and of all below it, in the world; none when
+// it shows nothing.
 std::optional<Rect> DrawnBody(const SceneObject& object);
 
 // A place's body, as its DropTarget says or else as it is drawn.

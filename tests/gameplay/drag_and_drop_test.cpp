@@ -145,7 +145,7 @@ TEST_F(DragAndDropTest, BlockedTouchASlotAtHomeAndNoReturnEachKeepTheItemOut) {
 
   settings.installationCheck = InstallationCheck::OnTouchRelease;
   base->slots[0]->SetPosition(kHome);
-  EXPECT_THAT(DropAt(kHome + Vec2(0.5f, 0)), Contains("home"));
+  EXPECT_THAT(DropAt(kHome + Vec2(1.5f, 0)), Contains("home"));
   EXPECT_TRUE(Logged("ITS ON THE SAME PLACE"));
 
   settings.returnBack.returnCase = ReturnCase::Never;
