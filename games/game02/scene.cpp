@@ -32,6 +32,7 @@ void AddHalfPair(SceneObject& root, const Pair& pair) {
 
   // A little towards the twin, so that a drop on either counts.
   auto& slot = both.AddChild(pair.name + "-slot", side / 2.0f).Add<Slot>(pair.name);
+  slot.Object().Add<DropTarget>().body = both;
   AddStickPoints(slot, {side / 2.0f});
 
   const Ref outline = AddOutline(root, sprite, pair.place + side);

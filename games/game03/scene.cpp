@@ -43,6 +43,7 @@ void AddGuest(const RunnerKit& kit, const Size& size) {
 
   auto& guest = object.Add<Guest>();
   guest.slot = seat.Add<Slot>(size.name);
+  seat.Add<DropTarget>().body = object;
   guest.outline = seat.AddChild("Wish").Add<SpriteRenderer>(Sprite(), Order::kPlace);
   guest.outline->SetAlpha(0);
   kit.popup.Opened.Subscribe(guest, [&guest] { guest.Celebrate(); });

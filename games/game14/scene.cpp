@@ -32,6 +32,7 @@ void AddSeat(SceneObject& root, Friend who, float x) {
 
   // The slot lies between the plate and the friend, so that a drop on either counts.
   auto& plate = seat.AddChild(name + "-slot", {0, -0.6f}).Add<Slot>(name);
+  plate.Object().Add<DropTarget>().body = seat;
   constexpr Vec2 kOnPlate{0, -0.95f};
   AddStickPoints(plate, {kOnPlate, kOnPlate, kOnPlate});
   AddPicture(seat, "game14/plate-" + name, {0, -1.55f}, Order::kPlace);

@@ -47,7 +47,10 @@ SceneObject& AddBasket(SceneObject& root, const Kind& kind, Game16Controller::Pl
     place.SetScale(0.72f);
     freePlaces.push_back(place);
   }
-  return basket.AddChild("DropArea");
+  // Anywhere on the basket is in the basket.
+  SceneObject& dropArea = basket.AddChild("DropArea");
+  dropArea.Add<DropTarget>().body = basket;
+  return dropArea;
 }
 
 void AddGarden(SceneObject& root) {

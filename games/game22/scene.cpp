@@ -48,6 +48,7 @@ void AddAnimal(const Game22Controller& game, const Round& round, int index,
   object.Add<BoxCollider>(Vec2(3.2f, 4.3f), Vec2(0, 2.25f));
 
   SceneObject& slot = object.AddChild("Mouth", kMouth);
+  slot.Add<DropTarget>().body = object;
   slot.SetActive(false);
   iteration._slots.emplace_back(slot);
 

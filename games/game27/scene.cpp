@@ -75,6 +75,7 @@ AnimalAnimationController& AddBear(Game27Controller& game, const Bear& bear) {
   SceneObject& body = game.Object().AddChild(bear.colour + "-bear", {bear.x, kBearY});
   SceneObject& slot = game.Object().AddChild(bear.colour + "-slot", {bear.x, kSeatedSlotY});
 
+  slot.Add<DropTarget>().body = body;
   auto& animal = slot.Add<AnimalAnimationController>();
   animal._skeletonAnimation = body.Add<Skeleton>(kRig, Order::kFriend, bear.colour);
   animal._animationView = body.Add<AnimationView>();

@@ -51,9 +51,9 @@ Game29Controller::PyramidData AddPyramid(const ShelfGameKit& kit, const std::str
     rings.push_back(ring);
     AddMarker(pyramid, ring, place);
   }
-  return {.pyramidMager = pictures,
-          .items = rings,
-          ._dropArea = pyramid.AddChild(shape + "-drop-area", {0, 2})};
+  SceneObject& dropArea = pyramid.AddChild(shape + "-drop-area", {0, 2});
+  dropArea.Add<DropTarget>().body = pyramid;
+  return {.pyramidMager = pictures, .items = rings, ._dropArea = dropArea};
 }
 
 void AddOasis(SceneObject& root, SceneObject& firstPyramid) {

@@ -123,8 +123,10 @@ void BuildScene(Scene& scene) {
   std::vector<Ref<SceneObject>> servings;
   for (const Vec2& blanket : kBlankets) {
     const std::string count = std::to_string(dragAndDrop.slots.size() + 1);
-    AddPicture(kit.root, "game30/mat-" + count, blanket, Order::kFurniture);
-    dragAndDrop.slots.push_back(kit.root.AddChild("slot-" + count, blanket + Vec2(0, 1.7f)));
+    SpriteRenderer& mat = AddPicture(kit.root, "game30/mat-" + count, blanket, Order::kFurniture);
+    SceneObject& slot = kit.root.AddChild("slot-" + count, blanket + Vec2(0, 1.7f));
+    slot.Add<DropTarget>().body = mat.Object();
+    dragAndDrop.slots.push_back(slot);
     SceneObject& serving = kit.root.AddChild("serving-" + count, blanket + kServing);
     serving.SetScale(kServingScale);
     servings.emplace_back(serving);
