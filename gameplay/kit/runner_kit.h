@@ -17,7 +17,8 @@ struct RunnerOptions {
   std::string_view backdrop;
   // The pictures of the items.
   std::vector<Sprite> items;
-  // A drop counts within this many units of a slot. No item may wait that near to one.
+  // A drop counts where the item's picture touches what its slot draws; on a slot that draws
+  // nothing, within this many units of it.
   float reach = 1.8f;
   bool hasShadows = true;
   // Changes each item's settings, or adds to its object, before it gets its picture.

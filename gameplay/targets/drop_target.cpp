@@ -40,13 +40,21 @@ std::optional<Rect> DrawnBody(const SceneObject& object) {
 
 std::optional<Rect> TargetBody(const SceneObject& place) {
   const auto* target = place.Get<DropTarget>();
-  const SceneObject& drawer = target && target->body ? *target->body : place;
-  if (target && target->area) {
-    const Vec2 at = drawer.Position();
-    return Rect{at + target->area->min, at + target->area->max}.Grown(target->margin);
+  if (!target) return DrawnBody(place);
+  std::optional<Rect> body;
+  for (const auto& drawer : target->bodies) {
+    if (!drawer) continue;
+    const std::optional<Rect> drawn = DrawnBody(*drawer);
+    if (drawn) body = body ? body->Union(*drawn) : drawn;
   }
-  std::optional<Rect> body = DrawnBody(drawer);
-  if (body && target) body = body->Grown(target->margin);
+  if (target->bodies.empty()) body = DrawnBody(place);
+  if (target->area) {
+    const SceneObject& anchor =
+        !target->bodies.empty() && target->bodies[0] ? *target->bodies[0] : place;
+    const Rect area{anchor.Position() + target->area->min, anchor.Position() + target->area->max};
+    body = body ? body->Union(area) : area;
+  }
+  if (body) body = body->Grown(target->margin);
   return body;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "platform/base/geometry.h"
@@ -12,10 +13,11 @@ namespace Korrelo::Lumeta {
 // Without this component, a place's body is what it and the objects below it draw.
 class DropTarget : public Component {
  public:
-  // Another object draws the place, such as the friend who holds out a hand for it.
-  Ref<SceneObject> body;
-  // Where a larger picture draws the place, around the position of the body or else of the place:
-  // a tower of a castle.
+  // Other objects draw the place, such as the friends who sit on a blanket. What is inactive
+  // draws nothing.
+  std::vector<Ref<SceneObject>> bodies;
+  // Where a larger picture draws the place, or a part of it, around the position of the first body
+  // or else of the place: a tower of a castle.
   std::optional<Rect> area;
   // Added all round the body, in units, where what is drawn is smaller than what a child aims at.
   float margin = 0;

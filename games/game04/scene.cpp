@@ -94,7 +94,7 @@ void AddBeach(SceneObject& root) {
 // Nine round, square and three-cornered things turn up on the beach; each goes through the opening
 // of its shape in the sandcastle.
 void BuildScene(Scene& scene) {
-  RunnerOptions options{.backdrop = "game04/beach", .reach = 2, .hasShadows = false};
+  RunnerOptions options{.backdrop = "game04/beach", .hasShadows = false};
   std::vector<ShadowData> shadows;
   for (const Tower& tower : kTowers) {
     for (const std::string& thing : tower.things) {

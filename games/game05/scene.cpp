@@ -60,7 +60,7 @@ std::vector<Sprite> AddPlaces(SceneObject& queue, const Picture& picture) {
     slot.SetName(name + "-slot");
     // Its dashes would peep out from behind the piece.
     // The piece itself shows only once it is in.
-    slot.Add<DropTarget>().body = outline.Object();
+    slot.Add<DropTarget>().bodies = {outline.Object()};
     WhenFilled(slot.Add<Slot>(name),
                [&outline](Draggable&) { outline.Run(Tween::Fade(outline, 0, 0.3f)); });
     slot.Add<SmartSlotPreviewer>();

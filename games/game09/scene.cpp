@@ -31,7 +31,7 @@ void AddShelf(FridgeController& fridge, const std::string& kind, float y) {
   previewer.slotTarget = slot;
   previewer._loader = body.Require<Game9Loader>();
   // The food's picture on the door shows where it goes.
-  slot.Object().Add<DropTarget>().body = preview;
+  slot.Object().Add<DropTarget>().bodies = {preview};
 }
 
 void AddFridge(SceneObject& root, Vec2 position) {

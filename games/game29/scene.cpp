@@ -52,7 +52,7 @@ Game29Controller::PyramidData AddPyramid(const ShelfGameKit& kit, const std::str
     AddMarker(pyramid, ring, place);
   }
   SceneObject& dropArea = pyramid.AddChild(shape + "-drop-area", {0, 2});
-  dropArea.Add<DropTarget>().body = pyramid;
+  dropArea.Add<DropTarget>().bodies = {pyramid};
   return {.pyramidMager = pictures, .items = rings, ._dropArea = dropArea};
 }
 
@@ -75,7 +75,6 @@ void BuildScene(Scene& scene) {
   auto& game = kit.root.Add<Game29Controller>();
   auto& dragAndDrop = kit.AddDragAndDrop<Game29DragAndDrop>();
   dragAndDrop._gameController = game;
-  dragAndDrop._settings.onMouseReleaseFactor = 3.4f;
   dragAndDrop._settings.putInPlace.putAnimation = PutAnimation::JumpMove;
   dragAndDrop._settings.putInPlace.jumpMoveSettings = {.duration = 0.45f, .jumpPower = 1.6f};
   // A bounce on arrival would not match the picture that takes over.
