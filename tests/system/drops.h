@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "gameplay/drag_drop/drag_and_drop_core.h"
 #include "gameplay/runner/draggable.h"
+#include "gameplay/targets/drop_target.h"
 #include "tests/support/app_test.h"
 
 namespace Korrelo::Lumeta::Drops {
@@ -63,8 +64,23 @@ inline bool IsTaken(const Ref<SceneObject>& item) {
   return !draggable || draggable->IsAttached();
 }
 
+inline Rect PictureOf(const SceneObject& item) {
+  if (const auto* sprite = item.Get<SpriteRenderer>()) return sprite->Bounds();
+  return DrawnBody(item).value();
+}
+
 class DropTest : public AppTest {
  protected:
+  // Held, an item may be larger than at rest. It is let go where it was, and is home again.
+  Rect HeldPicture(SceneObject& item) {
+    Press(item);
+    Advance(300ms);
+    const Rect held = PictureOf(item);
+    Release();
+    Advance(2s);
+    return held;
+  }
+
   // The item that the hint's hand sets off from, once the hand is seen: the game is ready for it.
   SceneObject* WaitForHintedItem() {
     bool wasHidden = false;

@@ -24,11 +24,6 @@ struct Shape {
   IVec2 screen;
 };
 
-Rect PictureOf(const SceneObject& item) {
-  if (const auto* sprite = item.Get<SpriteRenderer>()) return sprite->Bounds();
-  return DrawnBody(item).value();
-}
-
 // A side of the place's body, and where the item's picture lies against it.
 struct Side {
   std::string name;
@@ -120,12 +115,7 @@ TEST_P(EdgeDrop, TakesTheRightItemJustInsideItsPlaceAndNotJustOutside) {
     const std::optional<Rect> body = TargetBody(*place);
     ASSERT_TRUE(body) << place->Name() << " draws nothing";
 
-    // Held, the item may be larger than at rest.
-    Press(*item);
-    Advance(300ms);
-    const Rect held = PictureOf(*item);
-    Release();
-    Advance(2s);
+    const Rect held = HeldPicture(*item);
     // The side that faces the item first: carried round to another, it would pass over the place
     // and fly in on the way.
     std::vector<const Side*> sides;

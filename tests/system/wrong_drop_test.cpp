@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "engine/render/camera.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/ui_skeleton.h"
 #include "gameplay/targets/drop_target.h"
@@ -53,12 +54,8 @@ float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
   return Distance(point, from + along * share);
 }
 
-// The item's picture, moved to have its centre there.
-Rect PictureAt(SceneObject& item, Vec2 point) {
-  const auto* sprite = item.Get<SpriteRenderer>();
-  const Rect picture = sprite ? sprite->Bounds() : DrawnBody(item).value();
-  return Rect::Around(point, picture.Size());
-}
+// The picture, moved to have its centre there.
+Rect PictureAt(const Rect& picture, Vec2 point) { return Rect::Around(point, picture.Size()); }
 
 // For a place that draws nothing: how near to it a drop counts.
 float Reach(SceneObject& item) {
@@ -94,7 +91,8 @@ SceneObject* WrongPlace(SceneObject& item) {
   for (const auto& place : places) {
     const Vec2 point = place->Position();
     if (Belongs(item, *place) || Distance(point, item.Position()) < 2) continue;
-    if (!TouchesOwn(item, PictureAt(item, point), places) && !PassesOwn(item, point, places)) {
+    if (!TouchesOwn(item, PictureAt(PictureOf(item), point), places) &&
+        !PassesOwn(item, point, places)) {
       return place.Get();
     }
   }
@@ -107,8 +105,9 @@ struct Emptiest {
   float room = 0;
 };
 
-// The point of the play area where the item's picture lies farthest from every place and item.
-Emptiest EmptySpace(SceneObject& item) {
+// The point of the play area where the item's picture, as it is held, lies farthest from every
+// place and item.
+Emptiest EmptySpace(SceneObject& item, const Rect& held) {
   const Places places = AllPlaces();
   Places near;
   for (const auto& other : FindAll<Draggable>()) near.emplace_back(other->Object());
@@ -118,11 +117,13 @@ Emptiest EmptySpace(SceneObject& item) {
     for (const auto& point : points->stickPointsParent->Children()) near.emplace_back(*point);
   }
   Emptiest best{.room = -1};
-  for (float x = -6; x <= 4; x += 0.25f) {
-    for (float y = -3.5f; y <= 3.5f; y += 0.25f) {
+  // Within reach of a finger, clear of the back button.
+  const Rect view = Camera::Main()->ViewBounds().Grown(-1);
+  for (float x = view.min.x; x <= view.max.x; x += 0.25f) {
+    for (float y = view.min.y; y <= view.max.y - 1; y += 0.25f) {
       const Vec2 point(x, y);
       if (PassesOwn(item, point, places)) continue;
-      const Rect picture = PictureAt(item, point);
+      const Rect picture = PictureAt(held, point);
       float room = Distance(point, item.Position()) - 1;
       for (float grown = 0; grown < room; grown += 0.1f) {
         const bool touches = std::ranges::any_of(places, [&](const Ref<SceneObject>& place) {
@@ -190,7 +191,7 @@ TEST_P(WrongDrop, IsAnsweredOnlyOnAWrongPlace) {
   EXPECT_THAT(DropAt(*item, wrong->Position()), Answers(row.wrongPlace)) << onWrong;
 
   item = &ObjectNamed(name);
-  const auto [empty, room] = EmptySpace(*item);
+  const auto [empty, room] = EmptySpace(*item, HeldPicture(*item));
   if (!row.hasEmptySpace) {
     EXPECT_LT(room, 0.2f) << "there is room at " << ToString(empty);
     return;
@@ -206,9 +207,7 @@ std::vector<Row> Rows() {
   const Answer kWrong{.sounds = {"wrong"}, .isFriendPuzzled = true};
   const Answer kNeutral{.silent = {"wrong"}};
   const std::map<std::string, Row> exceptions{
-      // Its beds reach over the whole field.
-      {"Game_17", {.hasEmptySpace = false}},
-      // Its pieces are as large as the cells of the board, which fills the room.
+      // A held piece is as large as a cell of the board, which fills the room.
       {"Game_18", {.hasEmptySpace = false}},
       {"Game_19", {.isPlayedByDrops = false}},
       {"Game_24", {.isPlayedByDrops = false}},
