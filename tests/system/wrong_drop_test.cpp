@@ -42,7 +42,7 @@ struct Row {
   std::string game;
   Answer wrongPlace;
   Answer noPlace;
-  bool hasEmptySpace = true;
+  IVec2 screen{2048, 1536};
   bool isPlayedByDrops = true;
 
   friend void PrintTo(const Row& row, std::ostream* out) { *out << row.game; }
@@ -174,7 +174,7 @@ class WrongDrop : public DropTest, public testing::WithParamInterface<Row> {
 
 TEST_P(WrongDrop, IsAnsweredOnlyOnAWrongPlace) {
   const Row& row = GetParam();
-  Launch({.scene = row.game, .screen = {2048, 1536}, .seed = 1});
+  Launch({.scene = row.game, .screen = row.screen, .seed = 1});
   SceneObject* hinted = WaitForHintedItem();
   ASSERT_NE(hinted, nullptr) << "no hint showed an item";
   const std::string name = hinted->Name();
@@ -192,10 +192,6 @@ TEST_P(WrongDrop, IsAnsweredOnlyOnAWrongPlace) {
 
   item = &ObjectNamed(name);
   const auto [empty, room] = EmptySpace(*item, HeldPicture(*item));
-  if (!row.hasEmptySpace) {
-    EXPECT_LT(room, 0.2f) << "there is room at " << ToString(empty);
-    return;
-  }
   ASSERT_GT(room, 0.2f) << "the emptiest place is " << ToString(empty);
   EXPECT_THAT(DropAt(*item, empty), Answers(row.noPlace))
       << item->Name() << " at " << ToString(empty);
@@ -207,8 +203,8 @@ std::vector<Row> Rows() {
   const Answer kWrong{.sounds = {"wrong"}, .isFriendPuzzled = true};
   const Answer kNeutral{.silent = {"wrong"}};
   const std::map<std::string, Row> exceptions{
-      // A held piece is as large as a cell of the board, which fills the room.
-      {"Game_18", {.hasEmptySpace = false}},
+      // A held piece is as large as a cell of the board, which fills a square room.
+      {"Game_18", {.screen = {2960, 1440}}},
       {"Game_19", {.isPlayedByDrops = false}},
       {"Game_24", {.isPlayedByDrops = false}},
       // The friends have voices of their own as well.
@@ -224,7 +220,7 @@ std::vector<Row> Rows() {
       if (!exception.isPlayedByDrops) continue;
       if (!exception.wrongPlace.sounds.empty()) row.wrongPlace = exception.wrongPlace;
       if (!exception.noPlace.silent.empty()) row.noPlace = exception.noPlace;
-      row.hasEmptySpace = exception.hasEmptySpace;
+      row.screen = exception.screen;
     }
     rows.push_back(row);
   }
