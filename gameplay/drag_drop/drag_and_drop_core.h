@@ -29,10 +29,6 @@ class DragAndDropCore : public Component,
   // Refuses new grabs. An item that is held can still be moved and dropped.
   bool isTouchBlocked = false;
 
-  // Let go nearer than this to where it was picked up, an item was touched rather than dropped,
-  // and only its own slot may answer.
-  static constexpr float kCarriedDistance = 1;
-
   // For onlookers, after the matching hook. A wrong drop is one on another item's slot. A stray one
   // was carried off and let go on no slot at all: exploring, not a mistake, so no hook hears it.
   Event<Item&, SceneObject&> CorrectDrop;
@@ -64,7 +60,7 @@ class DragAndDropCore : public Component,
   void ManageTaskWrong(Item& item);
   // For a drop that no slot judged. The item simply flies home.
   void ReturnFromNowhere(Item& item);
-  // The held item is let go away from where it was picked up.
+  // The held item is let go away from where it was picked up: see kCarriedDistance.
   bool WasCarried(const Item& item) const;
   void ReturnToInitPosition(Item& item, bool wrongCase);
 

@@ -93,10 +93,6 @@ class Draggable : public Component,
   Routine MakeEnabled();
   Vec2 WaitingScale() const;
 
-  // Let go nearer than this to where it was picked up, it was touched rather than dropped, and only
-  // its own slot may answer.
-  static constexpr float kCarriedDistance = 1;
-
   bool _isDragging = false;
   bool _isAttached = false;
   bool _wasCarried = false;

@@ -23,6 +23,10 @@ class DropTarget : public Component {
   float margin = 0;
 };
 
+// Let go nearer than this to where it was picked up, an item was touched rather than dropped, and
+// only its own place may answer.
+inline constexpr float kCarriedDistance = 1;
+
 // The box around the visible pictures of the object and of all below it, in the world; none when
 // it shows nothing.
 std::optional<Rect> DrawnBody(const SceneObject& object);
