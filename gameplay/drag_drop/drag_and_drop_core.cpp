@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "app/actions/actions.h"
 #include "app/sound/common_audio_controller.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
 #include "gameplay/drag_drop/multiple_items_holder.h"
+#include "gameplay/targets/drop_target.h"
 #include "platform/base/log.h"
 
 namespace Korrelo::Lumeta {
@@ -140,24 +142,47 @@ void DragAndDropCore::CheckForInstallationWhenDragging(Item& item) {
   }
 }
 
+SceneObject* DragAndDropCore::FindTouchedSlot(const Slots& candidates, const Item& item) const {
+  const Rect body = BodyOf(item);
+  SceneObject* nearest = nullptr;
+  std::optional<Nearness> least;
+  for (const auto& slot : candidates) {
+    const std::optional<Nearness> nearness = Touching(body, *slot, ReleaseReach(*slot));
+    if (!nearness || (least && *nearness >= *least)) continue;
+    least = nearness;
+    nearest = slot.Get();
+  }
+  return nearest;
+}
+
+bool DragAndDropCore::WasCarried(const Item& item) const {
+  return Distance(item.Object().Position(), grabPosition) > kCarriedDistance;
+}
+
+Rect DragAndDropCore::BodyOf(const Item& item) {
+  const SceneObject& object = item.Object();
+  if (item.spriteRenderer && !item.multipleItemsHolder) return item.spriteRenderer->Bounds();
+  return DrawnBody(object).value_or(Rect::Around(object.Position(), {0, 0}));
+}
+
 void DragAndDropCore::JudgeByClosestSlot(Item& item, const Slots& allSlots) {
-  SceneObject* slot = FindClosestSlot(allSlots, item.Object());
-  if (!slot) {
+  SceneObject* slot = FindTouchedSlot(allSlots, item);
+  // A waiting item may already touch another's place, and a tap there is no mistake.
+  if (slot && !WasCarried(item) && std::ranges::count(item.slotObjects, Ref(*slot)) == 0) {
+    slot = nullptr;
+  }
+  if (allSlots.empty()) {
     Log::Warning("CLOSEST SLOT IS NULL, CHECK SLOTS");
-  } else if (SquaredDistance(slot->Position(), item.GetInitPosition()) < 1e-10f) {
+  } else if (slot && SquaredDistance(slot->Position(), item.GetInitPosition()) < 1e-10f) {
     Log::Info("ITS ON THE SAME PLACE");
-  } else if (Distance(slot->Position(), item.Object().Position()) < ReleaseReach(*slot)) {
+  } else if (slot) {
     return JudgeDropOn(item, *slot);
   }
   ReturnFromNowhere(item);
 }
 
 void DragAndDropCore::ReturnFromNowhere(Item& item) {
-  if (Distance(item.Object().Position(), grabPosition) > kCarriedDistance) {
-    PlaySound(_settings.dragAndDropBaseAudio.wrongSound);
-    CustomActionWhenWrong(/*largeDistanceButSame=*/true);
-    WrongDrop.Raise(item);
-  }
+  if (WasCarried(item)) StrayDrop.Raise(item);
   ReturnToInitPosition(item, /*wrongCase=*/false);
 }
 

@@ -21,7 +21,7 @@ class DragAndDropCore : public Component,
   using Slots = std::vector<Ref<SceneObject>>;
 
   CommonDragAndDropSettings _settings;
-  // All of the scene: a release near one that is not the item's own is a wrong drop.
+  // All of the scene: a release on one that is not the item's own is a wrong drop.
   Slots slots;
   Ref<SceneObject> touchedObject;
   Ref<Item> touchedDraggableElement;
@@ -29,13 +29,11 @@ class DragAndDropCore : public Component,
   // Refuses new grabs. An item that is held can still be moved and dropped.
   bool isTouchBlocked = false;
 
-  // Let go nearer than this to where it was picked up, an item was touched rather than dropped.
-  static constexpr float kCarriedDistance = 1;
-
-  // For onlookers, after the matching hook. A wrong drop is one on another item's slot, or one far
-  // from every slot.
+  // For onlookers, after the matching hook. A wrong drop is one on another item's slot. A stray one
+  // was carried off and let go on no slot at all: exploring, not a mistake, so no hook hears it.
   Event<Item&, SceneObject&> CorrectDrop;
   Event<Item&> WrongDrop;
+  Event<Item&> StrayDrop;
 
   void OnPointerDown(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
@@ -46,6 +44,11 @@ class DragAndDropCore : public Component,
   void RemoveSlot(SceneObject& slot) { std::erase(slots, Ref(slot)); }
   // The first of the nearest; null for an empty list.
   static SceneObject* FindClosestSlot(const Slots& candidates, const SceneObject& object);
+  // The slot that a release of the item here is judged by: of those whose drawn body its picture
+  // touches, the one nearest to its centre. Null when it touches none.
+  SceneObject* FindTouchedSlot(const Slots& candidates, const Item& item) const;
+  // What the child sees of the item.
+  static Rect BodyOf(const Item& item);
   // The first that contains the object.
   SceneObject* GetCollidedDropArea(const SceneObject& object, const Slots& dropAreas) const;
   bool IsObjectBlocked(const Item& item) const;
@@ -55,9 +58,10 @@ class DragAndDropCore : public Component,
   virtual void CheckForInstallationWhenMouseRelease(Item& item, const Slots& allSlots) = 0;
   void PutInPlaceEvent(Item& item, SceneObject& slot);
   void ManageTaskWrong(Item& item);
-  // For a drop that no slot judged. One that was carried off is answered as wrong, without the
-  // shake, on its way home.
+  // For a drop that no slot judged. The item simply flies home.
   void ReturnFromNowhere(Item& item);
+  // The held item is let go away from where it was picked up: see kCarriedDistance.
+  bool WasCarried(const Item& item) const;
   void ReturnToInitPosition(Item& item, bool wrongCase);
 
   void SetTouchRotation(Item& item) const;
@@ -93,8 +97,7 @@ class DragAndDropCore : public Component,
   // After the drop has been judged. Not for an item that flew in while it was held.
   virtual void CustomActionWhenPointerUp() {}
   virtual void CustomActionWhenReturnToBackCompleted(Item& /*itemToReturn*/) {}
-  // Before the shake. `largeDistanceButSame`: the item was let go far from every slot, and is not
-  // shaken.
+  // Before the shake. The argument is always false.
   virtual void CustomActionWhenWrong(bool /*largeDistanceButSame*/) {}
   // The item has just set off for its place.
   virtual void CustomActionWhenObjectPutInPlace(Item& /*itemToPlace*/, SceneObject& /*slot*/) {}
@@ -105,6 +108,7 @@ class DragAndDropCore : public Component,
   virtual bool IsInside(const SceneObject& dropArea, const SceneObject& object) const = 0;
   // The length of which `autoInstallFactor` is a share.
   virtual float AutoInstallReach(const SceneObject& slot) const = 0;
+  // How near to its position a release counts, for a slot that draws nothing.
   virtual float ReleaseReach(const SceneObject& slot) const = 0;
   void JudgeByClosestSlot(Item& item, const Slots& allSlots);
   void JudgeDropOn(Item& item, SceneObject& slot);

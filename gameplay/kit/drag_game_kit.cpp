@@ -19,6 +19,8 @@ void DragGameKit::SetUp(DragAndDropCore& dragAndDrop) {
   dragAndDrop.CorrectDrop.Subscribe(dragAndDrop,
                                     [](auto&, SceneObject& slot) { Applaud(slot.Position()); });
   dragAndDrop.WrongDrop.Subscribe(dragAndDrop, [](auto&) { Wonder(); });
+  dragAndDrop.StrayDrop.Subscribe(
+      dragAndDrop, [&dragAndDrop](auto&) { dragAndDrop.PlaySound(AudioClip(kHomewardSound)); });
 }
 
 void ShelfGameKit::Connect(ShelfGame& game, DragAndDropCore& dragAndDrop) const {

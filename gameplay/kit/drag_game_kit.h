@@ -4,6 +4,7 @@
 #include "gameplay/hints/hint_manager.h"
 #include "gameplay/kit/game_kit.h"
 #include "gameplay/shelf/common_shelf_controller.h"
+#include "gameplay/targets/drop_target.h"
 
 // The kits of games 16 to 30.
 namespace Korrelo::Lumeta {

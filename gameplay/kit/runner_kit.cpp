@@ -1,5 +1,7 @@
 #include "gameplay/kit/runner_kit.h"
 
+#include "app/sound/sfx_controller.h"
+
 #include "gameplay/runner/game_manager.h"
 #include "gameplay/runner/idle_hint.h"
 
@@ -38,8 +40,14 @@ RunnerKit AddRunnerKit(Scene& scene, const RunnerOptions& options) {
 
   Draggable::CorrectSlotChosen.Subscribe(
       kit.root, [](Draggable&, Slot& slot) { Applaud(slot.Object().Position()); });
+  // Only a drop on another place is a mistake. One on no place is the child's own play: the item
+  // just goes home.
   Draggable::WrongSlotChosen.Subscribe(kit.root, [](Draggable& item, const Slot* slot) {
-    if (slot || item.WasCarried()) Wonder();
+    if (slot) {
+      Wonder();
+    } else if (item.WasCarried()) {
+      SFXController::PlaySFX(AudioClip(kHomewardSound));
+    }
   });
 
   SceneObject& spawner = scene.AddObject("Spawner");

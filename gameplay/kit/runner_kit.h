@@ -8,6 +8,7 @@
 #include "gameplay/runner/pool_generators.h"
 #include "gameplay/runner/post_action_manager.h"
 #include "gameplay/runner/spawners.h"
+#include "gameplay/targets/drop_target.h"
 
 // The kit of games 1 to 15.
 namespace Korrelo::Lumeta {
@@ -16,7 +17,8 @@ struct RunnerOptions {
   std::string_view backdrop;
   // The pictures of the items.
   std::vector<Sprite> items;
-  // A drop counts within this many units of a slot. No item may wait that near to one.
+  // A drop counts where the item's picture touches what its slot draws; on a slot that draws
+  // nothing, within this many units of it.
   float reach = 1.8f;
   bool hasShadows = true;
   // Changes each item's settings, or adds to its object, before it gets its picture.

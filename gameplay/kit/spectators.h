@@ -12,8 +12,11 @@ Skeleton& AddSpectator(SceneObject& parent, Friend who, Vec2 position, float sca
 
 // Stars fly from that place, and the spectators are glad.
 void Applaud(Vec2 place);
-// The spectators shake their heads.
+// The spectators shake their heads. Only for a drop on the wrong place.
 void Wonder();
+
+// An item let go on no place flies home to this, and nobody minds.
+inline constexpr const char* kHomewardSound = "sounds/swish";
 // The spectators dance from now on.
 void Celebrate();
 

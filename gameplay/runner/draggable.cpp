@@ -10,6 +10,7 @@
 #include "engine/scene/find.h"
 #include "gameplay/runner/names.h"
 #include "gameplay/runner/object_spawner.h"
+#include "gameplay/targets/drop_target.h"
 #include "platform/base/log.h"
 
 namespace Korrelo::Lumeta {
@@ -143,14 +144,21 @@ void Draggable::OnPointerUp(const PointerEvent&) {
 
 Draggable::SlotCheck Draggable::CheckSlots(bool isFinal) {
   RefreshSlots();
+  // The place that the item's picture touches nearest to its centre judges it, so that one let go
+  // over a neighbour is the neighbour's.
   SlotCheck check;
+  std::optional<Nearness> least;
+  const Rect body = Renderer().Bounds();
   for (const auto& slot : allSlots) {
-    if (Distance(slot->Object().Position(), Object().Position()) > raycastRadius) continue;
+    const std::optional<Nearness> nearness = Touching(body, slot->Object(), raycastRadius);
+    if (!nearness || (least && *nearness >= *least)) continue;
+    least = nearness;
     check = {slot->IsCorrectSlot(correctSlotName), slot.Get()};
-    if (check.found) break;
   }
+  // A waiting item may already touch another's slot, and a tap there is no mistake.
+  if (!check.found && isFinal && !_wasCarried) check.slot = nullptr;
   if (check.found && !disableCorrectSFX) SFXController::PlaySFX(SFXType::Correct);
-  if (!check.found && (check.slot || _wasCarried) && isFinal && !_doNotPlayWrongSound) {
+  if (!check.found && check.slot && isFinal && !_doNotPlayWrongSound) {
     SFXController::PlaySFX(SFXType::Wrong);
   }
   return check;

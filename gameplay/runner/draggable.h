@@ -11,7 +11,7 @@
 
 namespace Korrelo::Lumeta {
 
-// An item of games 1 to 15. It follows the finger; let go near its slot it is announced as correct,
+// An item of games 1 to 15. It follows the finger; let go on its slot it is announced as correct,
 // for a post action to take over, and anywhere else it goes back to its home point.
 class Draggable : public Component,
                   public PointerDownHandler,
@@ -19,13 +19,14 @@ class Draggable : public Component,
                   public PointerUpHandler {
  public:
   inline static Event<Draggable&, Slot&> CorrectSlotChosen;
-  // With the last slot in reach, or null. Also when the item was only touched: see WasCarried.
+  // With the slot that judged it wrong, or null when it was let go on none: see WasCarried.
   inline static Event<Draggable&, Slot*> WrongSlotChosen;
   inline static Event<Draggable&> DraggableGrabbed;
   // At every release, correct or not.
   inline static Event<Draggable&> DraggableDropped;
 
-  // How near to a slot's position it must be, in units.
+  // Let go while its picture touches what a slot draws, it is on that slot. A slot that draws
+  // nothing takes it within this many units of its position.
   float raycastRadius = 0.5f;
   std::string correctSlotName;
   DraggableAnimationHandler draggableAnimationHandler;
@@ -54,8 +55,7 @@ class Draggable : public Component,
   float MoveAnimationTime() const { return draggableAnimationHandler.moveAnimationTime; }
   SpriteRenderer& Renderer() const { return Object().Require<SpriteRenderer>(); }
   bool IsDragging() const { return _isDragging; }
-  // It was let go away from where it was picked up: dropped, not just touched. A drop anywhere but
-  // on its slot, on another slot or in empty space, is answered as wrong.
+  // It was let go away from where it was picked up: dropped, not just touched.
   bool WasCarried() const { return _wasCarried; }
   // A slot has taken it, and it has not been sent home since.
   bool IsAttached() const { return _isAttached; }
@@ -92,9 +92,6 @@ class Draggable : public Component,
   void MoveToTargetPointAfterRotation(float duration);
   Routine MakeEnabled();
   Vec2 WaitingScale() const;
-
-  // Let go nearer than this to where it was picked up, it was touched rather than dropped.
-  static constexpr float kCarriedDistance = 1;
 
   bool _isDragging = false;
   bool _isAttached = false;

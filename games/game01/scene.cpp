@@ -27,8 +27,7 @@ void BuildScene(Scene& scene) {
       scene, {.backdrop = "game01/playroom",
               .items = {"game01/red-ball", "game01/red-drum", "game01/red-rocket",
                         "game01/yellow-duck", "game01/yellow-top", "game01/yellow-plane",
-                        "game01/blue-train", "game01/blue-whale", "game01/blue-robot"},
-              .reach = 2});
+                        "game01/blue-train", "game01/blue-whale", "game01/blue-robot"}});
   AddPlayroom(kit.root);
   AddBox(kit.root, "red", {-2.1f, -0.6f});
   AddBox(kit.root, "yellow", {1.5f, -0.6f});

@@ -30,8 +30,9 @@ void AddHalfPair(SceneObject& root, const Pair& pair) {
   twin.jumpPower = 0.25f;
   twin.jumpDuration = 0.3f;
 
-  // A little towards the twin, so that a drop on either counts.
+  // A little towards the twin, where the thing lands. A drop on either counts.
   auto& slot = both.AddChild(pair.name + "-slot", side / 2.0f).Add<Slot>(pair.name);
+  slot.Object().Add<DropTarget>().bodies = {both};
   AddStickPoints(slot, {side / 2.0f});
 
   const Ref outline = AddOutline(root, sprite, pair.place + side);
@@ -56,7 +57,7 @@ void AddHallway(SceneObject& root) {
 
 // Six shoes, boots and mittens lie on the hallway's rug; each goes to its twin.
 void BuildScene(Scene& scene) {
-  RunnerOptions options{.backdrop = "game02/hallway", .reach = 1.75f};
+  RunnerOptions options{.backdrop = "game02/hallway"};
   for (const Pair& pair : kPairs) options.items.emplace_back("game02/" + pair.name);
   const RunnerKit kit = AddRunnerKit(scene, options);
 

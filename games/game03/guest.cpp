@@ -12,10 +12,8 @@ void Guest::OnCreate() {
   Draggable::CorrectSlotChosen.Subscribe(*this, [this](Draggable& item, Slot& chosen) {
     if (&chosen == slot.Get()) Run(Receive(item.UniquePointId, item.MoveAnimationTime()));
   });
-  // A gift put down on this guest's seat, or this guest's gift put down far from every seat.
-  Draggable::WrongSlotChosen.Subscribe(*this, [this](Draggable& item, const Slot* chosen) {
-    const bool isLost = !chosen && item.WasCarried() && slot->IsCorrectSlot(item.CorrectSlotName());
-    if (chosen == slot.Get() || isLost) Act("wrong");
+  Draggable::WrongSlotChosen.Subscribe(*this, [this](Draggable&, const Slot* chosen) {
+    if (chosen == slot.Get()) Act("wrong");
   });
 }
 

@@ -31,7 +31,7 @@ void AddGuest(const RunnerKit& kit, const Size& size) {
   object.Add<BoxCollider>();
   object.Add<AnimatedProp>().sfxOnClickName = "giggle";
 
-  // In reach of the head as well as of the place beside the feet.
+  // The gifts go beside the feet, but a drop anywhere on the guest counts.
   SceneObject& seat =
       kit.root.AddChild(size.name + "-guest", feet + Vec2(-0.8f, 2.3f) * size.scale);
   auto& searcher = seat.Add<UniqueStickPointsSearcher>();
@@ -43,6 +43,7 @@ void AddGuest(const RunnerKit& kit, const Size& size) {
 
   auto& guest = object.Add<Guest>();
   guest.slot = seat.Add<Slot>(size.name);
+  seat.Add<DropTarget>().bodies = {object};
   guest.outline = seat.AddChild("Wish").Add<SpriteRenderer>(Sprite(), Order::kPlace);
   guest.outline->SetAlpha(0);
   kit.popup.Opened.Subscribe(guest, [&guest] { guest.Celebrate(); });
@@ -52,7 +53,7 @@ void AddGuest(const RunnerKit& kit, const Size& size) {
 
 // A big, a middle and a small guest are each given the hat, the cake and the present of their size.
 void BuildScene(Scene& scene) {
-  RunnerOptions options{.backdrop = "game03/marquee", .reach = 2.7f};
+  RunnerOptions options{.backdrop = "game03/marquee"};
   std::vector<std::string> turns;
   for (const Gift& gift : kGifts) {
     for (const Size& size : kSizes) {

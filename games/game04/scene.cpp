@@ -12,11 +12,17 @@ struct Tower {
   // The middle of its opening.
   Vec2 position;
   std::vector<std::string> things;
+  // From the opening up to the top of its battlements.
+  float height = 2.04f;
 };
 
 const Tower kTowers[] = {{"round", {-2.85f, -0.3f}, {"ball", "lifebuoy", "orange"}},
-                         {"triangle", {0, -0.3f}, {"melon", "pizza", "tent"}},
+                         {"triangle", {0, -0.3f}, {"melon", "pizza", "tent"}, 2.8f},
                          {"square", {2.85f, -0.3f}, {"waffle", "picture", "block"}}};
+
+// What the castle draws of a tower beside its opening and below it, down to the sand.
+constexpr float kTowerHalfWidth = 1.38f;
+constexpr float kTowerBelowOpening = 1.3f;
 
 // Pictures that drift from the right to the left without end, `spacing` units apart. They come and
 // go beyond the edges of the widest screen.
@@ -88,7 +94,7 @@ void AddBeach(SceneObject& root) {
 // Nine round, square and three-cornered things turn up on the beach; each goes through the opening
 // of its shape in the sandcastle.
 void BuildScene(Scene& scene) {
-  RunnerOptions options{.backdrop = "game04/beach", .reach = 2, .hasShadows = false};
+  RunnerOptions options{.backdrop = "game04/beach", .hasShadows = false};
   std::vector<ShadowData> shadows;
   for (const Tower& tower : kTowers) {
     for (const std::string& thing : tower.things) {
@@ -104,7 +110,10 @@ void BuildScene(Scene& scene) {
   AddSeaAndSky(kit.root);
   AddBeach(kit.root);
   for (const Tower& tower : kTowers) {
-    kit.root.AddChild(tower.shape + "-tower", tower.position).Add<Slot>(tower.shape);
+    SceneObject& slot = kit.root.AddChild(tower.shape + "-tower", tower.position);
+    slot.Add<Slot>(tower.shape);
+    slot.Add<DropTarget>().area =
+        Rect{{-kTowerHalfWidth, -kTowerBelowOpening}, {kTowerHalfWidth, tower.height}};
   }
   AddSpawnpoints(kit.root, {{-2.7f, -3.45f}, {0, -3.45f}, {2.7f, -3.45f}});
 

@@ -59,6 +59,8 @@ std::vector<Sprite> AddPlaces(SceneObject& queue, const Picture& picture) {
     SceneObject& slot = AddPicture(places, piece, place, order++).Object();
     slot.SetName(name + "-slot");
     // Its dashes would peep out from behind the piece.
+    // The piece itself shows only once it is in.
+    slot.Add<DropTarget>().bodies = {outline.Object()};
     WhenFilled(slot.Add<Slot>(name),
                [&outline](Draggable&) { outline.Run(Tween::Fade(outline, 0, 0.3f)); });
     slot.Add<SmartSlotPreviewer>();

@@ -42,8 +42,7 @@ void TuneItem(Draggable& item) {
 
 // The hall is bare. Six furnishings come, three at a time, and each goes onto its outline.
 void BuildScene(Scene& scene) {
-  const RunnerKit kit =
-      AddRunnerKit(scene, {.backdrop = "game06/hall", .reach = 1.75f, .tuneItem = TuneItem});
+  const RunnerKit kit = AddRunnerKit(scene, {.backdrop = "game06/hall", .tuneItem = TuneItem});
   AddHall(kit.root);
   AddPlace(kit, "game06/carpet", {0, -1.68f});
   AddPlace(kit, "game06/clock", {5.7f, 3.2f});

@@ -28,6 +28,13 @@ Slot& AddRow(SceneObject& root, const std::string& kind, float y, float spacing,
   SceneObject& row = root.AddChild(kind + "-row", {kEntranceX, y});
   row.Add<QueuedStickPointsSearcher>().stickPointsParent = places;
   row.Add<SlidingSlot>().length = kEntranceX - kShelfLeft;
+  // The whole board, from its left end to where the toys roll in, as high as its shapes. The slot
+  // itself slides along under a held toy.
+  float height = 0;
+  for (const Sprite& shape : shapes) height = std::max(height, shape.Size().y);
+  auto& board = row.Add<DropTarget>();
+  board.bodies = {places};
+  board.area = Rect{{kShelfLeft, y - height / 2}, {kEntranceX, y + height / 2}};
   return row.Add<Slot>(kind);
 }
 
@@ -51,7 +58,6 @@ void BuildScene(Scene& scene) {
        .items = {"game08/ball-red", "game08/ball-yellow", "game08/ball-blue", "game08/ball-green",
                  "game08/car-red", "game08/car-yellow", "game08/car-blue", "game08/train-red",
                  "game08/wagon-blue", "game08/wagon-green"},
-       .reach = 1.5f,
        .tuneItem = [](Draggable& toy) {
          toy.draggableAnimationHandler.returnToPointAnimation =
              DraggableAnimationHandler::MoveAnimation::Arc;

@@ -30,6 +30,8 @@ void AddShelf(FridgeController& fridge, const std::string& kind, float y) {
   auto& previewer = preview.Add<ObjectPreviewer>();
   previewer.slotTarget = slot;
   previewer._loader = body.Require<Game9Loader>();
+  // The food's picture on the door shows where it goes.
+  slot.Object().Add<DropTarget>().bodies = {preview};
 }
 
 void AddFridge(SceneObject& root, Vec2 position) {

@@ -66,6 +66,8 @@ Handler& AddPair(const RunnerKit& kit, SceneObject& table, const Pair& pair, std
   }
   auto& glitter = group.AddChild("Glitter", {0, 3})
                       .Add<ParticleEmitter>(Glitter(pair.itemColor), Order::kPlace);
+  // The thing and the outline beside it, where the item goes.
+  object.Add<DropTarget>().bodies = {group};
   WhenFilled(object.Add<Slot>(pair.object), [&](Draggable&) {
     group.Run(Tween::Fade(outline.Require<SpriteRenderer>(), 0, 0.5f));
     group.Run(Tween::After(0.7f, [&glitter] { glitter.Play(); }));
@@ -95,12 +97,12 @@ void AddPairs(const RunnerKit& kit, SceneObject& table) {
 // In the attic, five household objects hop onto the table in turn, each lacking something. Of the
 // three things on the shelves, the child picks the one that fits.
 void BuildScene(Scene& scene) {
-  const RunnerKit kit = AddRunnerKit(
-      scene, {.backdrop = "game10/attic", .reach = 4.2f, .tuneItem = [](Draggable& item) {
-                item.draggableAnimationHandler.returnToPointAnimation =
-                    DraggableAnimationHandler::MoveAnimation::Arc;
-                item.draggableAnimationHandler.moveAnimationTime = kFlightTime;
-              }});
+  const RunnerKit kit =
+      AddRunnerKit(scene, {.backdrop = "game10/attic", .tuneItem = [](Draggable& item) {
+                             item.draggableAnimationHandler.returnToPointAnimation =
+                                 DraggableAnimationHandler::MoveAnimation::Arc;
+                             item.draggableAnimationHandler.moveAnimationTime = kFlightTime;
+                           }});
   // The candidates wait in this layer.
   SortingLayers::Add("Draggable");
   kit.hand.Require<SpriteRenderer>().SetSortingLayer("Draggable");

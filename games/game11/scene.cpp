@@ -47,7 +47,7 @@ void AddSittingRoom(SceneObject& root) {
 // Eight things fly from their places in the sitting room into the cupboard. They hop out again onto
 // the rug, and each goes back to the shape that it left.
 void BuildScene(Scene& scene) {
-  RunnerOptions options{.backdrop = "game11/sitting-room", .reach = 1.7f};
+  RunnerOptions options{.backdrop = "game11/sitting-room"};
   for (const Thing& thing : kThings) options.items.emplace_back(thing.sprite);
   options.tuneItem = [](Draggable& item) {
     item.draggableAnimationHandler.moveAnimationTime = 0.65f;

@@ -68,7 +68,6 @@ void BuildScene(Scene& scene) {
       scene, {.backdrop = "game12/lakeside",
               .items = {"game12/bird-1", "game12/bird-2", "game12/bird-3", "game12/bird-4",
                         "game12/fish-1", "game12/fish-2", "game12/fish-3", "game12/fish-4"},
-              .reach = 3.4f,
               .hasShadows = false,
               // The tree and the pond have sounds of their own.
               .tuneItem = [](Draggable& picture) { picture.disableCorrectSFX = true; }});

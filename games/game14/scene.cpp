@@ -30,8 +30,9 @@ void AddSeat(SceneObject& root, Friend who, float x) {
   const std::string name(SkinOf(who));
   SceneObject& seat = root.AddChild(name + "-seat", {x, 0});
 
-  // The slot lies between the plate and the friend, so that a drop on either counts.
+  // The slot lies between the plate and the friend. A drop on either, or on the thought, counts.
   auto& plate = seat.AddChild(name + "-slot", {0, -0.6f}).Add<Slot>(name);
+  plate.Object().Add<DropTarget>().bodies = {seat};
   constexpr Vec2 kOnPlate{0, -0.95f};
   AddStickPoints(plate, {kOnPlate, kOnPlate, kOnPlate});
   AddPicture(seat, "game14/plate-" + name, {0, -1.55f}, Order::kPlace);
@@ -70,8 +71,7 @@ void BuildScene(Scene& scene) {
       scene, {.backdrop = "game14/breakfast-room",
               .items = {"game14/bear-pancakes", "game14/bear-honey", "game14/bear-porridge",
                         "game14/korrelo-egg", "game14/korrelo-croissant", "game14/korrelo-juice",
-                        "game14/cat-milk", "game14/cat-cheese", "game14/cat-muffin"},
-              .reach = 2.15f});
+                        "game14/cat-milk", "game14/cat-cheese", "game14/cat-muffin"}});
   AddBreakfastRoom(kit.root);
   AddSeat(kit.root, Friend::Bear, -4.35f);
   AddSeat(kit.root, Friend::Korrelo, 0);

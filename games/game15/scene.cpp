@@ -36,7 +36,6 @@ void BuildScene(Scene& scene) {
                         "game15/red-melon", "game15/yellow-banana", "game15/yellow-lemon",
                         "game15/yellow-pineapple", "game15/yellow-pear", "game15/purple-grapes",
                         "game15/purple-plum", "game15/purple-blackberry", "game15/purple-fig"},
-              .reach = 2.1f,
               .tuneItem = [](Draggable& fruit) {
                 fruit.draggableAnimationHandler.returnToPointAnimation =
                     DraggableAnimationHandler::MoveAnimation::Arc;

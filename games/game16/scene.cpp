@@ -47,7 +47,10 @@ SceneObject& AddBasket(SceneObject& root, const Kind& kind, Game16Controller::Pl
     place.SetScale(0.72f);
     freePlaces.push_back(place);
   }
-  return basket.AddChild("DropArea");
+  // Anywhere on the basket is in the basket.
+  SceneObject& dropArea = basket.AddChild("DropArea");
+  dropArea.Add<DropTarget>().bodies = {basket};
+  return dropArea;
 }
 
 void AddGarden(SceneObject& root) {
@@ -67,7 +70,6 @@ void BuildScene(Scene& scene) {
   auto& game = kit.root.Add<Game16Controller>();
   auto& dragAndDrop = kit.AddDragAndDrop<Game16DragAndDrop>();
   dragAndDrop.gam16Controller = game;
-  dragAndDrop._settings.onMouseReleaseFactor = 2.1f;
   dragAndDrop._settings.putInPlace.putAnimation = PutAnimation::JumpMove;
   dragAndDrop._settings.putInPlace.jumpMoveSettings.jumpPower = 1.5f;
   dragAndDrop._settings.putInPlace.scaleWhenFinalPositionReached = false;

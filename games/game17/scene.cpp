@@ -146,7 +146,6 @@ void SetUpDrops(CommonDragAndDropSettings& settings) {
   settings.dropType = DropType::DropArea;
   // An item flies in once it is well over its bed, and may be let go anywhere on it.
   settings.autoInstallFactor = 0.33f;
-  settings.onMouseReleaseFactor = 6.1f;
   settings.putInPlace.linearMoveSettings = {0.45f, Ease::InOutSine};
   // On arrival it shrinks away instead.
   settings.putInPlace.scaleWhenFinalPositionReached = false;

@@ -64,7 +64,6 @@ void BuildScene(Scene& scene) {
   auto& game = kit.root.Add<Game21Controller>();
   auto& dragAndDrop = kit.AddDragAndDrop<Game21DragAndDrop>();
   dragAndDrop._game21Controller = game;
-  dragAndDrop._settings.onMouseReleaseFactor = 2.3f;
   kit.Connect(game, dragAndDrop);
   game._finalPopUp = kit.popup;
 

@@ -172,12 +172,10 @@ void Game22DragAndDrop::CustomActionWhenPointerDown() {
   _game22Controller->StopHint();
 }
 
-void Game22DragAndDrop::CustomActionWhenWrong(bool largeDistanceButSame) {
-  _game22Controller->PlayWrongAnimationOnAnimals(0);
-  // A plate let go far from the animals is not shaken, and may be home before the layer changes.
-  if (largeDistanceButSame) return;
+void Game22DragAndDrop::CustomActionWhenWrong(bool) {
   SetLayer(kWrongFood, *_lastTouchedDraggableElement);
   Run(SetLayer(kReturningFood, _lastTouchedDraggableElement, 0.2f));
+  _game22Controller->PlayWrongAnimationOnAnimals(0);
 }
 
 // By now the child may be holding another plate, so this is not always the one last touched.

@@ -48,6 +48,8 @@ void AddAnimal(const Game22Controller& game, const Round& round, int index,
   object.Add<BoxCollider>(Vec2(3.2f, 4.3f), Vec2(0, 2.25f));
 
   SceneObject& slot = object.AddChild("Mouth", kMouth);
+  // Anywhere on the animal, from its feet to its ears.
+  slot.Add<DropTarget>().bodies = {object};
   slot.SetActive(false);
   iteration._slots.emplace_back(slot);
 
@@ -170,8 +172,6 @@ void BuildScene(Scene& scene) {
   dragAndDrop._settings.touch.scaleToFinalValue = false;
   dragAndDrop._settings.putInPlace.scaleWhenFinalPositionReached = false;
   dragAndDrop._settings.putInPlace.scaling.useIntermediateScale = false;
-  // Anywhere on an animal, from its feet to its ears.
-  dragAndDrop._settings.onMouseReleaseFactor = 2.9f;
   // The food leaves the plate as it is handed over, and flies on while the plate shrinks away.
   dragAndDrop.CorrectDrop.Subscribe(game, [&game](auto& plate, auto&) {
     for (const auto& piece :

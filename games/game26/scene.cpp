@@ -65,7 +65,6 @@ void BuildScene(Scene& scene) {
   auto& game = kit.root.Add<Game26Controller>();
   auto& dragAndDrop = kit.AddDragAndDrop<Game26DragAndDrop>();
   dragAndDrop._game26Controller = game;
-  dragAndDrop._settings.onMouseReleaseFactor = 2.9f;
   kit.Connect(game, dragAndDrop);
   game._finalPopUpCanvas = kit.popup;
 

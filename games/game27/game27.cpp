@@ -157,8 +157,9 @@ void Game27DragAndDrop::CustomActionWhenObjectPutInPlace(Item& item, SceneObject
 }
 
 void Game27DragAndDrop::CustomActionWhenWrong(bool) {
+  // The bear that judged the drop.
   if (SceneObject* slot =
-          FindClosestSlot(_game27Controller->Slots(), _lastTouchedDraggableElement->Object())) {
+          FindTouchedSlot(_game27Controller->Slots(), *_lastTouchedDraggableElement)) {
     slot->Require<AnimalAnimationController>().PlayWrongAnimation(0);
   }
 }

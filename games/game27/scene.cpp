@@ -10,6 +10,8 @@ constexpr std::string_view kRig = "game27/bather";
 // Of the feet of a seated bear, which the tub's front hides.
 constexpr float kBearY = -1.25f;
 constexpr float kSeatedSlotY = 0.7f;
+// Where the tub shows a bear's badge, from its feet.
+constexpr Rect kBadgeBelowFeet{{-0.7f, -1.3f}, {0.7f, 0}};
 constexpr float kStandingSlotY = 1.4f;
 
 struct Bear {
@@ -75,6 +77,10 @@ AnimalAnimationController& AddBear(Game27Controller& game, const Bear& bear) {
   SceneObject& body = game.Object().AddChild(bear.colour + "-bear", {bear.x, kBearY});
   SceneObject& slot = game.Object().AddChild(bear.colour + "-slot", {bear.x, kSeatedSlotY});
 
+  // From a bear's ears down to its badge on the tub.
+  auto& target = slot.Add<DropTarget>();
+  target.bodies = {body};
+  target.area = kBadgeBelowFeet;
   auto& animal = slot.Add<AnimalAnimationController>();
   animal._skeletonAnimation = body.Add<Skeleton>(kRig, Order::kFriend, bear.colour);
   animal._animationView = body.Add<AnimationView>();
@@ -133,8 +139,6 @@ void BuildScene(Scene& scene) {
   dragAndDrop._game27Controller = game;
   dragAndDrop._settings.itemCount = ItemCount::CombinedItems;
   dragAndDrop._settings.touch.rotateToFinalValue = false;
-  // From a bear's ears down to its badge on the tub.
-  dragAndDrop._settings.onMouseReleaseFactor = 2.9f;
   game._dragAndDropController = dragAndDrop;
   game._hintManager = kit.hints;
   game._finalPopUp = kit.popup;

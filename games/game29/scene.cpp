@@ -51,9 +51,9 @@ Game29Controller::PyramidData AddPyramid(const ShelfGameKit& kit, const std::str
     rings.push_back(ring);
     AddMarker(pyramid, ring, place);
   }
-  return {.pyramidMager = pictures,
-          .items = rings,
-          ._dropArea = pyramid.AddChild(shape + "-drop-area", {0, 2})};
+  SceneObject& dropArea = pyramid.AddChild(shape + "-drop-area", {0, 2});
+  dropArea.Add<DropTarget>().bodies = {pyramid};
+  return {.pyramidMager = pictures, .items = rings, ._dropArea = dropArea};
 }
 
 void AddOasis(SceneObject& root, SceneObject& firstPyramid) {
@@ -75,7 +75,6 @@ void BuildScene(Scene& scene) {
   auto& game = kit.root.Add<Game29Controller>();
   auto& dragAndDrop = kit.AddDragAndDrop<Game29DragAndDrop>();
   dragAndDrop._gameController = game;
-  dragAndDrop._settings.onMouseReleaseFactor = 3.4f;
   dragAndDrop._settings.putInPlace.putAnimation = PutAnimation::JumpMove;
   dragAndDrop._settings.putInPlace.jumpMoveSettings = {.duration = 0.45f, .jumpPower = 1.6f};
   // A bounce on arrival would not match the picture that takes over.

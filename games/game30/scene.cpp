@@ -95,6 +95,9 @@ Game30IterationObject AddSitting(const DragGameKit& kit, Game30Controller& game,
     sitting._itemShadows.push_back(shadow);
     sitting.initItemsScale.emplace_back(1, 1);
     sitting.skeletonGroups.push_back(AddGroup(kit.root, guests, k + 1, kBlankets[k]));
+    // The animals on the blanket are as much the place as the blanket is.
+    game._game30DragAndDrop->slots.at(k)->Require<DropTarget>().bodies.emplace_back(
+        sitting.skeletonGroups.back()._button->Object());
   }
   PairWithSlots(sitting.items, game._game30DragAndDrop->slots, FinalPose::Own);
   for (int k = 0; k < std::ssize(kBlankets); ++k) sitting.items[k]->finalTransform = servings[k];
@@ -111,8 +114,6 @@ void BuildScene(Scene& scene) {
   auto& game = kit.root.Add<Game30Controller>();
   auto& dragAndDrop = kit.AddDragAndDrop<Game30DragAndDrop>();
   dragAndDrop._game30Controller = game;
-  // As far as the outer ones of three animals.
-  dragAndDrop._settings.onMouseReleaseFactor = 2.9f;
   // A bowl that has arrived shrinks away instead.
   dragAndDrop._settings.putInPlace.scaleWhenFinalPositionReached = false;
   game._game30DragAndDrop = dragAndDrop;
@@ -123,8 +124,10 @@ void BuildScene(Scene& scene) {
   std::vector<Ref<SceneObject>> servings;
   for (const Vec2& blanket : kBlankets) {
     const std::string count = std::to_string(dragAndDrop.slots.size() + 1);
-    AddPicture(kit.root, "game30/mat-" + count, blanket, Order::kFurniture);
-    dragAndDrop.slots.push_back(kit.root.AddChild("slot-" + count, blanket + Vec2(0, 1.7f)));
+    SpriteRenderer& mat = AddPicture(kit.root, "game30/mat-" + count, blanket, Order::kFurniture);
+    SceneObject& slot = kit.root.AddChild("slot-" + count, blanket + Vec2(0, 1.7f));
+    slot.Add<DropTarget>().bodies = {mat.Object()};
+    dragAndDrop.slots.push_back(slot);
     SceneObject& serving = kit.root.AddChild("serving-" + count, blanket + kServing);
     serving.SetScale(kServingScale);
     servings.emplace_back(serving);

@@ -6,6 +6,7 @@
 namespace Korrelo::Lumeta {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -23,7 +24,7 @@ class Recorder final : public Base {
   void CustomActionWhenPointerDown() override { hooks.push_back("down"); }
   void CustomActionWhenPointerUp() override { hooks.push_back("up"); }
   void CustomActionWhenReturnToBackCompleted(Item&) override { hooks.push_back("home"); }
-  void CustomActionWhenWrong(bool isFar) override { hooks.push_back(isFar ? "far" : "wrong"); }
+  void CustomActionWhenWrong(bool) override { hooks.push_back("wrong"); }
   void CustomActionWhenObjectPutInPlace(Item&, SceneObject&) override { hooks.push_back("placed"); }
 };
 
@@ -52,43 +53,72 @@ class DragAndDropTest : public AppTest {
     return std::exchange(hooks, {});
   }
 
+  // Where the held apple's centre goes for its picture to overlap the bottom of its outline by
+  // `depth`, or to stay that far below it when less than 0.
+  Vec2 UnderItsOutline(float depth) {
+    const Rect outline = base->slots[0]->Require<SpriteRenderer>().Bounds();
+    // Held, it swells and settles back to its size.
+    const float held = apple->spriteRenderer->Bounds().Height();
+    return {kOwnSlot.x, outline.min.y + depth - held / 2};
+  }
+
+  void ExpectTakenOnlyWhenThePicturesTouch() {
+    ForgetSounds();
+    EXPECT_THAT(DropAt(UnderItsOutline(-0.1f)), ElementsAre("down", "up", "home"));
+    EXPECT_THAT(SoundsPlayed(), Not(Contains("wrong")));
+    EXPECT_THAT(DropAt(UnderItsOutline(0.05f)), ElementsAre("down", "placed", "up"));
+    EXPECT_THAT(PositionOf("apple"), IsNear(kOwnSlot));
+  }
+
   Ref<DragAndDropCore> base;
   Ref<CommonDraggableElement> apple;
   Ref<CommonDraggableElement> pear;
 };
 
-TEST_F(DragAndDropTest, TheGamesFormJudgesWithinAFixedDistanceOfTheNearestSlot) {
+TEST_F(DragAndDropTest, TheGamesFormTakesAnItemWhosePictureTouchesItsOutline) {
   Play();
-  EXPECT_THAT(DropAt(kOwnSlot - Vec2(0, 1.05f)), ElementsAre("down", "far", "up", "home"));
   EXPECT_THAT(DropAt(kOtherSlot), ElementsAre("down", "wrong", "up", "home"));
   EXPECT_THAT(SoundsPlayed(), Contains("wrong"));
   EXPECT_THAT(PositionOf("apple"), IsNear(kHome));
 
-  EXPECT_THAT(DropAt(kOwnSlot - Vec2(0, 0.95f)), ElementsAre("down", "placed", "up"));
-  EXPECT_THAT(PositionOf("apple"), IsNear(kOwnSlot));
+  ExpectTakenOnlyWhenThePicturesTouch();
   EXPECT_EQ(Seen("apple").order, 1);
   EXPECT_THAT(DropAt(kHome), IsEmpty());
 }
 
-TEST_F(DragAndDropTest, ADropFarFromEverySlotIsWrongWithoutAShakeButATouchIsNot) {
+TEST_F(DragAndDropTest, TheToolkitsFormJudgesByThePicturesAlike) {
+  Play<DragAndDropBase>();
+  ExpectTakenOnlyWhenThePicturesTouch();
+}
+
+TEST_F(DragAndDropTest, OverBothOutlinesTheNearerJudgesAndOneThatDrawsNothingReachesByDistance) {
+  Play();
+  base->slots[1]->Require<SpriteRenderer>().SetEnabled(false);
+  base->slots[1]->SetPosition({0, -3});
+  EXPECT_THAT(DropAt(Vec2(0, -3 + 1.05f)), ElementsAre("down", "up", "home"));
+  EXPECT_THAT(DropAt(Vec2(0, -3 + 0.95f)), Contains("wrong"));
+
+  base->slots[1]->Require<SpriteRenderer>().SetEnabled(true);
+  const Rect own = base->slots[0]->Require<SpriteRenderer>().Bounds();
+  base->slots[1]->SetPosition(kOwnSlot + Vec2(own.Width() + 0.2f, 0));
+  // Most of the apple lies over the pear's outline.
+  EXPECT_THAT(DropAt(base->slots[1]->Position() - Vec2(0.4f, 0)), Contains("wrong"));
+  EXPECT_THAT(DropAt(kOwnSlot + Vec2(0.4f, 0)), Contains("placed"));
+}
+
+TEST_F(DragAndDropTest, ADropOnNoSlotFliesHomeWithANeutralSoundAndNoAnswer) {
   Play();
   EXPECT_THAT(DropAt(kHome + Vec2(0.9f, 0)), ElementsAre("down", "up", "home"));
-  EXPECT_THAT(SoundsPlayed(), Not(Contains("wrong")));
+  EXPECT_THAT(SoundsPlayed(), Not(Contains("swish")));
 
   Drag(apple, Vec2(-4, 2));
-  EXPECT_EQ(ObjectNamed("Bear").Require<Skeleton>().CurrentName(), "wrong");
+  EXPECT_EQ(ObjectNamed("Bear").Require<Skeleton>().CurrentName(), "idle");
   Advance(150ms);
   EXPECT_NEAR(ObjectNamed("apple").Rotation(), 0, 0.5f);
   Advance(2s);
-  EXPECT_THAT(std::exchange(hooks, {}), ElementsAre("down", "far", "up", "home"));
-  EXPECT_THAT(SoundsPlayed(), Contains("wrong"));
+  EXPECT_THAT(std::exchange(hooks, {}), ElementsAre("down", "up", "home"));
+  EXPECT_THAT(SoundsPlayed(), AllOf(Contains("swish"), Not(Contains("wrong"))));
   EXPECT_THAT(PositionOf("apple"), IsNear(kHome));
-}
-
-TEST_F(DragAndDropTest, TheToolkitsFormReachesAsFarAsTheSlotIsLarge) {
-  Play<DragAndDropBase>();
-  EXPECT_THAT(DropAt(kOwnSlot - Vec2(0, 1.5f)), ElementsAre("down", "far", "up", "home"));
-  EXPECT_THAT(DropAt(kOwnSlot - Vec2(0, 1.35f)), Contains("placed"));
 }
 
 TEST_F(DragAndDropTest, TheToolkitsDropAreasAreCollidersAtTheItemsDepth) {
@@ -115,7 +145,7 @@ TEST_F(DragAndDropTest, BlockedTouchASlotAtHomeAndNoReturnEachKeepTheItemOut) {
 
   settings.installationCheck = InstallationCheck::OnTouchRelease;
   base->slots[0]->SetPosition(kHome);
-  EXPECT_THAT(DropAt(kHome + Vec2(0.5f, 0)), Contains("home"));
+  EXPECT_THAT(DropAt(kHome + Vec2(1.5f, 0)), Contains("home"));
   EXPECT_TRUE(Logged("ITS ON THE SAME PLACE"));
 
   settings.returnBack.returnCase = ReturnCase::Never;

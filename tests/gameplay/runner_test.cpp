@@ -88,19 +88,18 @@ class RunnerTest : public AppTest {
   }
 };
 
-TEST_F(RunnerTest, AnItemLetGoAnywhereButOnItsSlotIsWrongAndOnlyAWrongSlotWigglesIt) {
+TEST_F(RunnerTest, OnlyAWrongSlotIsWrongAndWigglesTheItemAndNoSlotJustSendsItHome) {
   PlayInTurns(PostActionType::Disappear);
   Drag("red-ball", kFirstPoint + Vec2(0.5f, 0.5f));
   Advance(1s);
-  EXPECT_THAT(SoundsPlayed(), Not(Contains("wrong")));
+  EXPECT_THAT(SoundsPlayed(), Not(Contains("swish")));
 
   Drag("red-ball", Vec2(0, 0));
   Advance(120ms);
   EXPECT_EQ(ObjectNamed("red-ball").Rotation(), 0);
   Advance(1s);
-  EXPECT_THAT(SoundsPlayed(), Contains("wrong"));
+  EXPECT_THAT(SoundsPlayed(), AllOf(Contains("swish"), Not(Contains("wrong"))));
   EXPECT_THAT(PositionOf("red-ball"), IsNear(kFirstPoint));
-  ForgetSounds();
 
   Drag("red-ball", kBlueSlot);
   Advance(120ms);
@@ -109,6 +108,32 @@ TEST_F(RunnerTest, AnItemLetGoAnywhereButOnItsSlotIsWrongAndOnlyAWrongSlotWiggle
   EXPECT_THAT(SoundsPlayed(), Contains("wrong"));
   EXPECT_THAT(PositionOf("red-ball"), IsNear(kFirstPoint));
   EXPECT_EQ(Seen("red-ball").order, Order::kWaitingItem);
+}
+
+TEST_F(RunnerTest, ASlotThatDrawsTakesAnItemWhosePictureTouchesItsAndTheNearerOfTwoJudges) {
+  PlayInTurns(PostActionType::JumpToDestination);
+  AddPicture(ObjectNamed("red"), "game01/box-red-front", {0, 0}, Order::kPlace);
+  AddPicture(ObjectNamed("blue"), "game01/box-blue-front", {0, 0}, Order::kPlace);
+  const Rect box = ObjectNamed("red").GetInChildren<SpriteRenderer>()->Bounds();
+  const float ball = ObjectNamed("red-ball").Require<SpriteRenderer>().Bounds().Height();
+  // Far beyond the slot's reach of 1 from its position, but on the lid.
+  const Vec2 onTheLid{kRedSlot.x, box.max.y + ball / 2 - 0.1f};
+  ASSERT_GT(Distance(onTheLid, kRedSlot), 1.5f);
+
+  Drag("red-ball", onTheLid + Vec2(0, 0.25f));
+  Advance(1s);
+  EXPECT_THAT(SoundsPlayed(), Not(Contains("wrong")));
+  EXPECT_FALSE(ObjectNamed("red-ball").Require<Draggable>().IsAttached());
+
+  // Touching the red box, but mostly over the blue one, moved beside it.
+  ObjectNamed("blue").SetPosition({box.max.x + box.Width() / 2 + 0.2f, kRedSlot.y});
+  Drag("red-ball", Vec2(box.max.x + 0.6f, kRedSlot.y));
+  Advance(1s);
+  EXPECT_THAT(SoundsPlayed(), Contains("wrong"));
+
+  Drag("red-ball", onTheLid);
+  EXPECT_TRUE(ObjectNamed("red-ball").Require<Draggable>().IsAttached());
+  Advance(1s);
 }
 
 TEST_F(RunnerTest, OfTwoSlotsInReachTheRightOneTakesTheItemInAnyLetterCase) {

@@ -62,7 +62,7 @@ TEST_F(Game20, NoStirringGetsAPieceOutOfTheJarOrKeepsItRolling) {
   const Vec2 jar = PositionOf("Jar");
   for (int round = 0; round < 60; ++round) {
     Press(Random::Pick(kShapes));
-    SlideTo(jar + Rotated({3, 0}, Random::Range(0.0f, 360.0f)), 0, 300ms);
+    SlideTo(jar + Rotated({2.5f, 0}, Random::Range(0.0f, 360.0f)), 0, 300ms);
     Release();
     Step(Random::Range(0, 20));
   }

@@ -71,7 +71,8 @@ TEST_F(Game27Test, AnItemOfSeveralSpritesCountsOnce) {
 }
 
 TEST_F(Game27Test, TheRowClosesUpAlsoForAnItemThatIsFlyingHome) {
-  Drag("red-hat", Vec2(7, 5));
+  // Beside the blue bear, touching no one.
+  Drag("red-hat", Vec2(8, 5));
   Press("blue-hat");
   MoveTo("blue-slot");
   Release();

@@ -1,48 +1,48 @@
-// What each game answers when an item is let go on another item's place, or far from every place.
+// What each game answers when an item is let go on another item's place, or on no place at all.
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <map>
 
-#include "app/widgets/pulse_animation_manager.h"
-#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/ui_skeleton.h"
-#include "gameplay/drag_drop/drag_and_drop_core.h"
-#include "gameplay/runner/draggable.h"
+#include "gameplay/targets/drop_target.h"
 #include "launcher/game_table.h"
-#include "tests/support/app_test.h"
+#include "tests/system/drops.h"
 
 namespace Korrelo::Lumeta {
 namespace {
 
-using Places = std::vector<Ref<SceneObject>>;
+using namespace Drops;
 
 struct Answer {
   // Among the sounds that the drop starts.
   std::vector<std::string> sounds;
+  // None of these.
+  std::vector<std::string> silent;
   // A friend of the scene shakes its head.
   bool isFriendPuzzled = false;
 
   friend void PrintTo(const Answer& answer, std::ostream* out) {
-    *out << fmt::format("[{}], {}", fmt::join(answer.sounds, ", "),
+    *out << fmt::format("[{}] but not [{}], {}", fmt::join(answer.sounds, ", "),
+                        fmt::join(answer.silent, ", "),
                         answer.isFriendPuzzled ? "a friend is puzzled" : "no friend is puzzled");
   }
 };
 
 MATCHER_P(Answers, expected, "") {
+  const auto played = [&](const auto& sound) { return std::ranges::count(arg.sounds, sound) > 0; };
   return expected.isFriendPuzzled == arg.isFriendPuzzled &&
-         std::ranges::all_of(expected.sounds, [&](const auto& sound) {
-           return std::ranges::count(arg.sounds, sound);
-         });
+         std::ranges::all_of(expected.sounds, played) &&
+         std::ranges::none_of(expected.silent, played);
 }
 
 struct Row {
   std::string game;
   Answer wrongPlace;
-  Answer emptySpace;
-  bool hasEmptySpace = true;
+  Answer noPlace;
+  IVec2 screen{2048, 1536};
   bool isPlayedByDrops = true;
 
   friend void PrintTo(const Row& row, std::ostream* out) { *out << row.game; }
@@ -54,50 +54,19 @@ float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
   return Distance(point, from + along * share);
 }
 
-DragAndDropCore* DragAndDrop() { return FindFirst<DragAndDropCore>(); }
+// The picture, moved to have its centre there.
+Rect PictureAt(const Rect& picture, Vec2 point) { return Rect::Around(point, picture.Size()); }
 
-// Any item that can be picked up now.
-Places ReadyItems() {
-  Places items;
-  for (const auto& item : FindAll<Draggable>()) {
-    if (item->IsDraggable) items.emplace_back(item->Object());
-  }
-  for (const auto& item : FindAll<CommonDraggableElement>()) {
-    const auto* collider = item->Object().Get<Collider>();
-    if (!item->IsInstalled() && collider && collider->IsEnabled() &&
-        std::abs(item->Object().Position().y) < 5) {
-      items.emplace_back(item->Object());
-    }
-  }
-  return items;
-}
-
-// Every place that some item belongs to, and the parts of a drawing to be coloured in.
-Places AllPlaces() {
-  Places places;
-  for (const auto& slot : FindAll<Slot>()) places.emplace_back(slot->Object());
-  if (auto* dragAndDrop = DragAndDrop())
-    std::ranges::copy(dragAndDrop->slots, std::back_inserter(places));
-  for (const auto& item : FindAll<CommonDraggableElement>()) {
-    std::ranges::copy(item->slotObjects, std::back_inserter(places));
-  }
-  for (const auto& piece : FindAll<PulseAnimationManager>()) places.emplace_back(piece->Object());
-  std::erase_if(places, [](const auto& place) { return !place->IsActive(); });
-  return places;
-}
-
-bool Belongs(SceneObject& item, SceneObject& place) {
-  if (auto* draggable = item.Get<Draggable>()) {
-    auto* slot = place.Get<Slot>();
-    return slot && slot->IsCorrectSlot(draggable->correctSlotName);
-  }
-  return std::ranges::count(item.Require<CommonDraggableElement>().slotObjects, Ref(place)) > 0;
-}
-
-// How near to a slot a drop counts.
+// For a place that draws nothing: how near to it a drop counts.
 float Reach(SceneObject& item) {
   if (auto* draggable = item.Get<Draggable>()) return draggable->raycastRadius;
   return DragAndDrop()->_settings.onMouseReleaseFactor;
+}
+
+bool TouchesOwn(SceneObject& item, const Rect& picture, const Places& places) {
+  return std::ranges::any_of(places, [&](const Ref<SceneObject>& own) {
+    return Belongs(item, *own) && Touching(picture.Grown(0.3f), *own, Reach(item) + 0.3f);
+  });
 }
 
 // How near to one of its slots a held item flies in by itself.
@@ -106,25 +75,6 @@ float FlyingInReach(SceneObject& item, SceneObject& slot) {
   const auto* drawable = slot.Get<Drawable>();
   const float size = drawable ? Length(drawable->Bounds().Size()) : 0;
   return std::max(1.5f, size * DragAndDrop()->_settings.autoInstallFactor + 0.3f);
-}
-
-// Let go at that point, the item would be judged by one of its own slots.
-bool IsJudgedRight(SceneObject& item, Vec2 point, const Places& places) {
-  if (item.Get<Draggable>()) {
-    // The first slot in reach that is its own takes it.
-    return std::ranges::any_of(places, [&](const Ref<SceneObject>& own) {
-      return Belongs(item, *own) && Distance(own->Position(), point) < Reach(item) + 0.3f;
-    });
-  }
-  // The nearest slot judges it.
-  SceneObject* nearest = nullptr;
-  for (const auto& slot : DragAndDrop()->slots) {
-    if (!nearest || Distance(slot->Position(), point) < Distance(nearest->Position(), point)) {
-      nearest = slot.Get();
-    }
-  }
-  return nearest && Belongs(item, *nearest) &&
-         Distance(nearest->Position(), point) < Reach(item) + 0.3f;
 }
 
 // Carried there in a straight line, it would fly into one of its own slots on the way.
@@ -141,21 +91,25 @@ SceneObject* WrongPlace(SceneObject& item) {
   for (const auto& place : places) {
     const Vec2 point = place->Position();
     if (Belongs(item, *place) || Distance(point, item.Position()) < 2) continue;
-    if (!IsJudgedRight(item, point, places) && !PassesOwn(item, point, places)) return place.Get();
+    if (!TouchesOwn(item, PictureAt(PictureOf(item), point), places) &&
+        !PassesOwn(item, point, places)) {
+      return place.Get();
+    }
   }
   return nullptr;
 }
 
 struct Emptiest {
   Vec2 point;
-  // From there to the nearest place or item.
+  // From the item's picture there to the nearest place or item.
   float room = 0;
 };
 
-// The point of the play area farthest from every place and item.
-Emptiest EmptySpace(SceneObject& item) {
-  Places places = AllPlaces();
-  Places near = places;
+// The point of the play area where the item's picture, as it is held, lies farthest from every
+// place and item.
+Emptiest EmptySpace(SceneObject& item, const Rect& held) {
+  const Places places = AllPlaces();
+  Places near;
   for (const auto& other : FindAll<Draggable>()) near.emplace_back(other->Object());
   for (const auto& other : FindAll<CommonDraggableElement>()) near.emplace_back(other->Object());
   // A slot may take its items anywhere among its points.
@@ -163,14 +117,23 @@ Emptiest EmptySpace(SceneObject& item) {
     for (const auto& point : points->stickPointsParent->Children()) near.emplace_back(*point);
   }
   Emptiest best{.room = -1};
-  for (float x = -6; x <= 4; x += 0.25f) {
-    for (float y = -3.5f; y <= 3.5f; y += 0.25f) {
+  // Within reach of a finger, clear of the back button.
+  const Rect view = Camera::Main()->ViewBounds().Grown(-1);
+  for (float x = view.min.x; x <= view.max.x; x += 0.25f) {
+    for (float y = view.min.y; y <= view.max.y - 1; y += 0.25f) {
       const Vec2 point(x, y);
       if (PassesOwn(item, point, places)) continue;
+      const Rect picture = PictureAt(held, point);
       float room = Distance(point, item.Position()) - 1;
-      for (const auto& place : near) {
-        if (place->IsActive() && place.Get() != &item)
-          room = std::min(room, Distance(place->Position(), point));
+      for (float grown = 0; grown < room; grown += 0.1f) {
+        const bool touches = std::ranges::any_of(places, [&](const Ref<SceneObject>& place) {
+          return Touching(picture.Grown(grown), *place, Reach(item) + grown).has_value();
+        });
+        if (touches) room = grown;
+      }
+      for (const auto& other : near) {
+        if (other->IsActive() && other.Get() != &item)
+          room = std::min(room, Distance(other->Position(), point));
       }
       if (room > best.room) best = {point, room};
     }
@@ -189,37 +152,8 @@ bool IsAnyonePuzzled() {
          std::ranges::any_of(FindAll<UiSkeleton>(), [&](const auto& it) { return isPuzzled(*it); });
 }
 
-class WrongDrop : public AppTest, public testing::WithParamInterface<Row> {
+class WrongDrop : public DropTest, public testing::WithParamInterface<Row> {
  protected:
-  // The item that the hint's hand sets off from, once the hand is seen: the game is ready for it.
-  SceneObject* WaitForHintedItem() {
-    bool wasHidden = false;
-    for (int frame = 0; frame < 40 * 60; ++frame) {
-      const Ref<SceneObject> hand = FindObject("HintHand", Search::IncludeInactive);
-      const auto* sprite = hand ? hand->GetInChildren<SpriteRenderer>() : nullptr;
-      const float alpha = sprite && sprite->IsActiveAndEnabled() ? sprite->Alpha() : 0;
-      wasHidden = wasHidden || alpha == 0;
-      if (alpha > 0 && wasHidden) {
-        const Vec2 from = hand->Position();
-        Advance(1s);
-        return NearestReadyItem(from);
-      }
-      Step();
-    }
-    return nullptr;
-  }
-
-  static SceneObject* NearestReadyItem(Vec2 point) {
-    SceneObject* nearest = nullptr;
-    for (const auto& item : ReadyItems()) {
-      if (Distance(item->Position(), point) > 1.5f) continue;
-      if (!nearest || Distance(item->Position(), point) < Distance(nearest->Position(), point)) {
-        nearest = item.Get();
-      }
-    }
-    return nearest;
-  }
-
   // Carries the item there, lets go and watches for a second and a half.
   Answer DropAt(SceneObject& item, Vec2 point) {
     Press(item);
@@ -238,9 +172,9 @@ class WrongDrop : public AppTest, public testing::WithParamInterface<Row> {
   }
 };
 
-TEST_P(WrongDrop, IsAnsweredAlike) {
+TEST_P(WrongDrop, IsAnsweredOnlyOnAWrongPlace) {
   const Row& row = GetParam();
-  Launch({.scene = row.game, .screen = {2048, 1536}, .seed = 1});
+  Launch({.scene = row.game, .screen = row.screen, .seed = 1});
   SceneObject* hinted = WaitForHintedItem();
   ASSERT_NE(hinted, nullptr) << "no hint showed an item";
   const std::string name = hinted->Name();
@@ -257,42 +191,36 @@ TEST_P(WrongDrop, IsAnsweredAlike) {
   EXPECT_THAT(DropAt(*item, wrong->Position()), Answers(row.wrongPlace)) << onWrong;
 
   item = &ObjectNamed(name);
-  const auto [empty, room] = EmptySpace(*item);
-  if (!row.hasEmptySpace) {
-    EXPECT_LT(room, Reach(*item)) << "there is room at " << ToString(empty);
-    return;
-  }
-  ASSERT_GT(room, Reach(*item) + 0.2f) << "the emptiest place is " << ToString(empty);
-  EXPECT_THAT(DropAt(*item, empty), Answers(row.emptySpace))
+  const auto [empty, room] = EmptySpace(*item, HeldPicture(*item));
+  ASSERT_GT(room, 0.2f) << "the emptiest place is " << ToString(empty);
+  EXPECT_THAT(DropAt(*item, empty), Answers(row.noPlace))
       << item->Name() << " at " << ToString(empty);
 }
 
-// The soft "wrong" and a puzzled friend, but where a game's own rules say otherwise.
+// The soft "wrong" and a puzzled friend on a wrong place, and neither on no place, but where a
+// game's own rules say more.
 std::vector<Row> Rows() {
-  const Answer kWrong{{"wrong"}, true};
+  const Answer kWrong{.sounds = {"wrong"}, .isFriendPuzzled = true};
+  const Answer kNeutral{.silent = {"wrong"}};
   const std::map<std::string, Row> exceptions{
-      // Its diners answer only a drop on their own plates.
-      {"Game_14", {.emptySpace = {{"wrong"}, false}}},
-      // Its beds reach over the whole field.
-      {"Game_17", {.hasEmptySpace = false}},
-      // Played by taps alone.
+      // A held piece is as large as a cell of the board, which fills a square room.
+      {"Game_18", {.screen = {2960, 1440}}},
       {"Game_19", {.isPlayedByDrops = false}},
       {"Game_24", {.isPlayedByDrops = false}},
       // The friends have voices of their own as well.
       {"Game_27",
-       {.wrongPlace = {{"wrong", "puzzled"}, true}, .emptySpace = {{"wrong", "puzzled"}, true}}},
-      // Another part of the drawing is as wrong as the space beside it.
-      {"Game_28", {.wrongPlace = {{"wrong", "oh"}, true}, .emptySpace = {{"wrong", "oh"}, true}}},
+       {.wrongPlace = {{"wrong", "puzzled"}, {}, true}, .noPlace = {{}, {"wrong", "puzzled"}}}},
+      {"Game_28", {.wrongPlace = {{"wrong", "oh"}, {}, true}, .noPlace = {{}, {"wrong", "oh"}}}},
   };
   std::vector<Row> rows;
   for (const GameScene& game : GameScenes()) {
-    Row row{.game = game.name, .wrongPlace = kWrong, .emptySpace = kWrong};
+    Row row{.game = game.name, .wrongPlace = kWrong, .noPlace = kNeutral};
     if (const auto found = exceptions.find(game.name); found != exceptions.end()) {
       const Row& exception = found->second;
       if (!exception.isPlayedByDrops) continue;
       if (!exception.wrongPlace.sounds.empty()) row.wrongPlace = exception.wrongPlace;
-      if (!exception.emptySpace.sounds.empty()) row.emptySpace = exception.emptySpace;
-      row.hasEmptySpace = exception.hasEmptySpace;
+      if (!exception.noPlace.silent.empty()) row.noPlace = exception.noPlace;
+      row.screen = exception.screen;
     }
     rows.push_back(row);
   }
