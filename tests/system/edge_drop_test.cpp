@@ -22,6 +22,7 @@ constexpr float kOutside = 0.15f;
 struct Shape {
   std::string game;
   IVec2 screen;
+  int seed;
 };
 
 // A side of the place's body, and where the item's picture lies against it.
@@ -56,17 +57,13 @@ class EdgeDrop : public DropTest, public testing::WithParamInterface<Shape> {
  protected:
   // Carries the item until its picture covers `wanted`, and lets go.
   void DropWithPictureAt(SceneObject& item, const Rect& wanted, Vec2 outward) {
-    const Rect view = Camera::Main()->ViewBounds();
-    const Rect within{view.min + 0.3f, view.max - 0.3f};
-    const auto clamp = [&](Vec2 point) {
-      return Vec2(std::clamp(point.x, within.min.x, within.max.x),
-                  std::clamp(point.y, within.min.y, within.max.y));
-    };
-    Press(item);
-    // First to a point a little way out, where the item has settled into its held size.
-    const Vec2 stage = clamp(wanted.Center() + outward * 0.8f);
-    SlideTo(stage);
+    Hold(item);
     Advance(300ms);
+    // First to a point a little way out, round the place rather than over it, where the item has
+    // settled into its held size.
+    CarryPictureTo(item, wanted.Center() + outward * 0.8f);
+    Advance(300ms);
+    const Vec2 stage = Finger();
     const Vec2 fromFinger = item.Position() - stage;
     const Vec2 fromPicture = item.Position() - PictureOf(item).Center();
     SlideTo(wanted.Center() + fromPicture - fromFinger);
@@ -96,7 +93,7 @@ struct Trial {
 
 TEST_P(EdgeDrop, TakesTheRightItemJustInsideItsPlaceAndNotJustOutside) {
   const Shape& shape = GetParam();
-  Launch({.scene = shape.game, .screen = shape.screen, .seed = 1});
+  Launch({.scene = shape.game, .screen = shape.screen, .seed = shape.seed});
   SceneObject* hinted = WaitForHintedItem();
   ASSERT_NE(hinted, nullptr) << "no hint showed an item";
   Places items{Ref(*hinted)};
@@ -116,8 +113,8 @@ TEST_P(EdgeDrop, TakesTheRightItemJustInsideItsPlaceAndNotJustOutside) {
     ASSERT_TRUE(body) << place->Name() << " draws nothing";
 
     const Rect held = HeldPicture(*item);
-    // The side that faces the item first: carried round to another, it would pass over the place
-    // and fly in on the way.
+    // The side that faces the item first, which it reaches by the shortest way; it is carried round
+    // the place to another.
     std::vector<const Side*> sides;
     for (const Side& side : kSides) sides.push_back(&side);
     std::ranges::sort(sides, std::greater{}, [&](const Side* side) {
@@ -164,8 +161,12 @@ std::vector<Shape> Shapes() {
     // Their parts are tapped, not dropped.
     const std::string_view name = game.name;
     if (name == "Game_19" || name == "Game_24") continue;
-    for (const IVec2& screen : {IVec2{2732, 2048}, IVec2{2960, 1440}}) {
-      shapes.push_back({game.name, screen});
+    // Another seed shuffles the games that lay out their places by chance another way.
+    for (const auto& [screen, seed] : {std::pair{IVec2{2732, 2048}, 1},
+                                       {IVec2{2960, 1440}, 1},
+                                       {IVec2{1210, 1000}, 7},
+                                       {IVec2{2400, 1080}, 7}}) {
+      shapes.push_back({game.name, screen, seed});
     }
   }
   return shapes;

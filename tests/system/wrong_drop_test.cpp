@@ -57,12 +57,6 @@ float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
 // The picture, moved to have its centre there.
 Rect PictureAt(const Rect& picture, Vec2 point) { return Rect::Around(point, picture.Size()); }
 
-// For a place that draws nothing: how near to it a drop counts.
-float Reach(SceneObject& item) {
-  if (auto* draggable = item.Get<Draggable>()) return draggable->raycastRadius;
-  return DragAndDrop()->_settings.onMouseReleaseFactor;
-}
-
 bool TouchesOwn(SceneObject& item, const Rect& picture, const Places& places) {
   return std::ranges::any_of(places, [&](const Ref<SceneObject>& own) {
     return Belongs(item, *own) && Touching(picture.Grown(0.3f), *own, Reach(item) + 0.3f);
