@@ -8,6 +8,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "gameplay/props/neutral_objects.h"
+#include "games/game18/game18.h"
 #include "menu/main_menu/main_menu_controller.h"
 #include "parents/gate/parental_gate_math.h"
 #include "services/alerts/alert.h"
@@ -187,6 +188,57 @@ std::string NameOf(const testing::TestParamInfo<Case>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ModalLayerTable, testing::ValuesIn(AllCases()), NameOf);
+
+class TransitionFade : public AppTest {
+ protected:
+  static float CoverAlpha() { return Overlay().imageForTransition()->Alpha(); }
+  void AdvanceUntilCoverIs(float alpha) {
+    AdvanceUntil([alpha] { return CoverAlpha() >= alpha; }, 1s);
+  }
+};
+
+// Back from a game: the paints are a prop that reads touches for itself, the pieces are dragged.
+TEST_F(TransitionFade, InAGameNothingAnswersWhileTheScreenDarkens) {
+  Launch({.scene = "Game_18"});
+  Advance(3s);
+  const std::string piece = The<Game18Controller>().GetTopShelfItem().at(0)->Name();
+  const Vec2 home = PositionOf(piece);
+  Tap("paints");
+  Advance(1s);
+  EXPECT_THAT(SoundsPlayed(), testing::Contains("splash"));
+  PressBack();
+  AdvanceUntilCoverIs(0.3f);
+  ForgetSounds();
+  Tap("paints");
+  Press(piece);
+  SlideTo(Vec2(0, 0));
+  EXPECT_THAT(PositionOf(piece), IsNear(home));
+  Release();
+  EXPECT_THAT(SoundsPlayed(), IsEmpty());
+  EXPECT_FALSE(ObjectNamed("paints").Require<NeutralObject>().IsBehaviourActive());
+}
+
+// Back in the menu, the games scroll under the finger once the screen has cleared, not before.
+TEST_F(TransitionFade, InTheMenuNothingAnswersWhileTheScreenClears) {
+  MainMenuController::s_MainMenuState = MainMenuState::FocusedOnGames;
+  Launch({.scene = "Game_3"});
+  Advance(2s);
+  PressBack();
+  AdvanceUntilScene("MainMenu", 2s);
+  AdvanceUntil([] { return CoverAlpha() < 0.7f; }, 1s);
+  const auto height = [] { return Camera::Main()->Object().Position().y; };
+  const float before = height();
+  ForgetSounds();
+  Drag(Pixel{640, 600}, Pixel{640, 100});
+  Tap("Icon_3");
+  Advance(2s);
+  EXPECT_EQ(height(), before);
+  EXPECT_THAT(SoundsPlayed(), IsEmpty());
+  EXPECT_EQ(SceneName(), "MainMenu");
+
+  Drag(Pixel{640, 600}, Pixel{640, 100});
+  EXPECT_NE(height(), before);
+}
 
 }  // namespace
 }  // namespace Korrelo::Lumeta
