@@ -37,7 +37,8 @@ QuitGamePopup& BuildPopup(Scene& scene) {
                 {.order = kOrder, .referenceSize = {1080, 1080}, .showWholeReference = true});
   Image& blackout = AddBlackout(canvas);
   // Up from the moment the blackout starts to catch touches until it stops.
-  canvas.Object().Add<ModalLayer>().isUp = [catcher = blackout.Object().Get<CanvasRaycaster>()] {
+  canvas.Object().Add<ModalLayer>().isUp = [catcher =
+                                                Ref(blackout.Object().Get<CanvasRaycaster>())] {
     return catcher && catcher->IsEnabled();
   };
   UiRect& panel = AddRect(canvas, "QuitGamePopup", Place::Sized(kCardSize.x, 1000));
