@@ -1,13 +1,17 @@
 #include "tools/monkey/minder.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/audio/mixer.h"
 #include "engine/input/input.h"
 #include "engine/input/pointers.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "gameplay/props/neutral_objects.h"
+#include "gameplay/props/neutral_raycaster.h"
 #include "menu/main_menu/main_menu_controller.h"
 #include "parents/gate/parental_gate_math.h"
 #include "platform/base/faults.h"
@@ -46,6 +50,20 @@ constexpr int kHighestPointer = 32;
 
 std::string Beneath(const ModalLayer& layer, const std::string& what) {
   return what + " beneath " + layer.Object().Name();
+}
+
+// Whether the finger that lands in this frame is where the props' raycaster would take it to set
+// the prop off. A prop may also hop by itself, as a shoe does after its twin has been put beside
+// it.
+bool IsUnderALandingFinger(const NeutralObject& prop) {
+  const Camera* camera = Camera::Main();
+  const NeutralRaycaster* raycaster = NeutralRaycaster::Instance.Get();
+  if (!Input::PointerPressed() || !camera || !raycaster) return false;
+  const Vec2 point = camera->ScreenToWorld(Input::PointerPosition());
+  return std::ranges::any_of(Physics::CollidersWithin(point, raycaster->raycastRadius),
+                             [&prop](const Collider* collider) {
+                               return collider->Object().Get<NeutralObject>() == &prop;
+                             });
 }
 
 // Of the scroll of the menu's games, when it is shown.
@@ -134,8 +152,7 @@ void Minder::CheckBeneath() {
   for (const auto& prop : FindAll<NeutralObject>()) {
     if (!prop->IsBehaviourActive()) continue;
     playing.insert(prop.Get());
-    // Something else may set a prop off, but not as a finger lands.
-    if (isChecked && Input::PointerPressed() && !_playingProps.contains(prop.Get())) {
+    if (isChecked && !_playingProps.contains(prop.Get()) && IsUnderALandingFinger(*prop)) {
       throw std::runtime_error(Beneath(*layer, "\"" + prop->Object().Name() + "\" was set off"));
     }
   }
