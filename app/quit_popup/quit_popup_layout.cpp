@@ -1,6 +1,7 @@
 #include "app/palette/palette.h"
 #include "app/quit_popup/quit_game_popup.h"
 #include "app/ui_kit/sound_player.h"
+#include "engine/input/modal_layer.h"
 #include "engine/localization/reading_direction.h"
 #include "engine/scene/template.h"
 #include "engine/ui/build.h"
@@ -35,6 +36,11 @@ QuitGamePopup& BuildPopup(Scene& scene) {
       AddCanvas(scene, "QuitCanvas",
                 {.order = kOrder, .referenceSize = {1080, 1080}, .showWholeReference = true});
   Image& blackout = AddBlackout(canvas);
+  // Up from the moment the blackout starts to catch touches until it stops.
+  canvas.Object().Add<ModalLayer>().isUp = [catcher =
+                                                Ref(blackout.Object().Get<CanvasRaycaster>())] {
+    return catcher && catcher->IsEnabled();
+  };
   UiRect& panel = AddRect(canvas, "QuitGamePopup", Place::Sized(kCardSize.x, 1000));
   UiRect& card = AddRect(panel, "Card", Place::Centered({0, 52}, kCardSize));
   AddPanel(card, "Shade", Palette::kCreamShade, Place::Stretch(kCardShadeShift))

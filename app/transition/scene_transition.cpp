@@ -1,6 +1,7 @@
 #include "app/transition/scene_transition.h"
 
 #include "engine/audio/sound_manager.h"
+#include "engine/input/modal_layer.h"
 #include "engine/scene/find.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/build.h"
@@ -41,15 +42,20 @@ class SceneTransition::Cover {
 };
 
 // Says that a change of scene is on its way, from when it is asked for until the scene that asked
-// for it has gone, the change is done, or the transition is dropped.
+// for it has gone, the change is done, or the transition is dropped. An errand may outlive its
+// scene by frames, while the next scene's pictures load, and that scene may have asked for a change
+// of its own meanwhile: the errand then lets that claim stand.
 class SceneTransition::Errand {
  public:
-  explicit Errand(SceneTransition& overlay) : _overlay(overlay) {
-    overlay._changingFrom = Scenes::Active().GetLifeline();
+  explicit Errand(SceneTransition& overlay)
+      : _overlay(overlay), _claim(Scenes::Active().GetLifeline()) {
+    overlay._changingFrom = _claim;
   }
   Errand(const Errand&) = delete;
   ~Errand() {
-    if (_overlay && !_isHandedOver) _overlay->_changingFrom.reset();
+    if (_overlay && !_isHandedOver && _overlay->_changingFrom == _claim) {
+      _overlay->_changingFrom.reset();
+    }
   }
 
   // The part of the transition that makes the change has taken it on.
@@ -57,6 +63,7 @@ class SceneTransition::Errand {
 
  private:
   Ref<SceneTransition> _overlay;
+  Lifeline _claim;
   bool _isHandedOver = false;
 };
 
@@ -74,7 +81,11 @@ SceneTransition& SceneTransition::_instance() {
 Template SceneTransition::CanvasTemplate() {
   return {"SceneTransitionCanvas", [](SceneObject& object) {
             Canvas& canvas = MakeCanvas(object, {.order = kSortingOrder});
-            AddPanel(canvas, "Image", kClear).raycastTarget = false;
+            Image& image = AddPanel(canvas, "Image", kClear);
+            image.raycastTarget = false;
+            object.Add<ModalLayer>().isUp = [cover = Ref(image)] {
+              return cover && cover->raycastTarget;
+            };
             object.Add<SceneTransition>();
           }};
 }

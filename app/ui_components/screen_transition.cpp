@@ -1,5 +1,6 @@
 #include "app/ui_components/screen_transition.h"
 
+#include "engine/input/modal_layer.h"
 #include "engine/scene/template.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/build.h"
@@ -10,7 +11,9 @@ namespace {
 constexpr int kOrder = 30000;
 
 void BuildCanvas(SceneObject& object) {
-  AddPanel(MakeCanvas(object), "Image", kClear).raycastTarget = false;
+  Image& image = AddPanel(MakeCanvas(object), "Image", kClear);
+  image.raycastTarget = false;
+  object.Add<ModalLayer>().isUp = [cover = Ref(image)] { return cover && cover->raycastTarget; };
   object.Add<ScreenTransition>();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/input/handlers.h"
 #include "engine/input/input.h"
 #include "engine/input/input_module.h"
+#include "engine/input/modal_layer.h"
 #include "engine/input/pointers.h"
 #include "engine/input/raycaster.h"
 #include "engine/scene/scene.h"
@@ -18,6 +19,7 @@ namespace {
 // As they were in the previous frame.
 Ref<EventSystem> lastSystem;
 Ref<Scene> lastScene;
+Ref<ModalLayer> lastLayer;
 
 }  // namespace
 
@@ -32,9 +34,12 @@ void EventSystem::Step() {
     for (InputModule* module : HandlersOn<InputModule>(&system->Object())) module->UpdateModule();
   }
 
-  const bool changed = system != lastSystem || lastScene != Scenes::Active();
+  // A press that began below a layer ends when the layer comes up, and one on it when it goes.
+  const Ref<ModalLayer> layer = ModalLayer::Top();
+  const bool changed = system != lastSystem || lastScene != Scenes::Active() || layer != lastLayer;
   lastSystem = system;
   lastScene = Scenes::Active();
+  lastLayer = layer;
   if (changed || !system || !Input::HasFocus()) Pointers::CancelAll();
   if (!system || !Input::HasFocus()) return;
 

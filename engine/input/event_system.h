@@ -11,8 +11,8 @@ class InputModule;
 class Scene;
 
 // Has the input module on its object send pointer events. Without an enabled one, a scene hears
-// none. When it is disabled or replaced, when the scene changes and when the app loses focus, every
-// press is cancelled.
+// none. When it is disabled or replaced, when the scene changes, when a modal layer comes up or
+// goes and when the app loses focus, every press is cancelled.
 class EventSystem : public Component {
  public:
   // The first enabled one, or null.

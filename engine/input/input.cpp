@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <deque>
 
+#include <glm/common.hpp>
+
 namespace Korrelo::Input {
 namespace {
 
@@ -68,8 +70,15 @@ bool Apply(const FingerEvent& event) {
   return true;
 }
 
-void Take(const WindowEvent& event, float screenHeight) {
-  const auto fromBottom = [=](Vec2 point) { return Vec2(point.x, screenHeight - point.y); };
+// A finger on the very edge of the screen is reported a pixel beyond it, at x = width or y =
+// height, and one that is held may slide past it. Each is taken on the screen's last pixel, so that
+// nothing downstream has to allow for points outside.
+void Take(const WindowEvent& event, Vec2 screenSize) {
+  const auto fromBottom = [=](Vec2 point) {
+    const Vec2 last = glm::max(screenSize - 1.0f, Vec2(0));
+    const Vec2 onScreen = glm::clamp(point, Vec2(0), last);
+    return Vec2(onScreen.x, screenSize.y - onScreen.y);
+  };
 
   if (const auto* focus = std::get_if<FocusEvent>(&event)) {
     state.hasFocus = focus->hasFocus;
@@ -120,7 +129,7 @@ bool HasFocus() { return state.hasFocus; }
 void SetMultiTouch(bool enabled) { state.multiTouch = enabled; }
 bool MultiTouch() { return state.multiTouch; }
 
-void BeginFrame(std::span<const WindowEvent> events, float screenHeight) {
+void BeginFrame(std::span<const WindowEvent> events, Vec2 screenSize) {
   std::erase_if(state.touches, [](const Touch& touch) { return touch.IsOver(); });
   for (Touch& touch : state.touches) {
     touch.phase = Phase::Still;
@@ -129,7 +138,7 @@ void BeginFrame(std::span<const WindowEvent> events, float screenHeight) {
   state.keys.clear();
   state.wheel = {};
 
-  for (const WindowEvent& event : events) Take(event, screenHeight);
+  for (const WindowEvent& event : events) Take(event, screenSize);
   while (!state.waiting.empty() && Apply(state.waiting.front())) state.waiting.pop_front();
 
   if (const Touch* primary = FindTouch(state.primaryFinger)) {

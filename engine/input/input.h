@@ -54,7 +54,8 @@ bool MultiTouch();
 
 // For the frame loop, once a frame. A finger changes phase once a frame at most: what came too
 // fast for that waits for the next frame, so even the quickest tap is seen to begin and to end.
-void BeginFrame(std::span<const WindowEvent> events, float screenHeight);
+// Points are taken into the screen, whose size is in pixels.
+void BeginFrame(std::span<const WindowEvent> events, Vec2 screenSize);
 
 }  // namespace Input
 }  // namespace Korrelo

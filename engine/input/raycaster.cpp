@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/roster.h"
+#include "engine/input/modal_layer.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
@@ -13,6 +14,15 @@ namespace {
 DrawOrder OrderOf(SceneObject& object) {
   if (const auto* drawable = object.GetInChildren<Drawable>()) return drawable->GetDrawOrder();
   return {.depth = object.Depth(), .serial = object.Serial()};
+}
+
+// One rule for every blocker: what lies outside the layer that is up is not there at all.
+std::vector<Hit> KeepToTheTopLayer(std::vector<Hit> hits, Vec2 worldPoint) {
+  const ModalLayer* layer = ModalLayer::Top();
+  if (!layer) return hits;
+  std::erase_if(hits, [layer](const Hit& hit) { return !hit.object->IsWithin(layer->Object()); });
+  if (hits.empty()) hits.push_back({.object = layer->Object(), .worldPosition = worldPoint});
+  return hits;
 }
 
 }  // namespace
@@ -30,7 +40,7 @@ std::vector<Hit> Raycaster::CastAll(Vec2 screenPoint) {
       hits.insert(std::ranges::find_if(hits, isBelow), hit);
     }
   }
-  return hits;
+  return KeepToTheTopLayer(std::move(hits), worldPoint);
 }
 
 void Raycaster::OnEnable() { Roster<Raycaster>::Add(*this); }

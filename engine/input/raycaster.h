@@ -11,7 +11,8 @@ namespace Korrelo {
 // that overrides OnEnable or OnDisable calls these too.
 class Raycaster : public Component {
  public:
-  // What every enabled raycaster finds, topmost first.
+  // What every enabled raycaster finds, topmost first. While a modal layer is up, only what lies
+  // within it, and else the layer itself.
   static std::vector<Hit> CastAll(Vec2 screenPoint);
 
  protected:

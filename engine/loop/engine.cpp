@@ -43,7 +43,7 @@ void ChangeFocus(bool hasFocus) {
 void HandleWindowEvents() {
   Window& window = *TheDevice().window;
   const std::vector<WindowEvent> events = window.PollEvents();
-  Input::BeginFrame(events, static_cast<float>(window.ScreenSize().y));
+  Input::BeginFrame(events, Vec2(window.ScreenSize()));
   for (const WindowEvent& event : events) {
     if (const auto* focus = std::get_if<FocusEvent>(&event)) ChangeFocus(focus->hasFocus);
     if (std::holds_alternative<CloseEvent>(event)) isClosing = true;

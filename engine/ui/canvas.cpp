@@ -14,11 +14,20 @@
 namespace Korrelo {
 namespace {
 
+// A graphic that its masks hide whole is not there to touch: a button slid out of sight takes no
+// tap on the line where it meets its mask. A clear one that is shown is, as a catcher must be.
+bool IsHidden(const PlacedGraphic& placed, const Affine& place) {
+  const auto& [graphic, around] = placed;
+  return around.clip &&
+         around.clip->Intersection(place.Apply(graphic->GetRect().LocalRect())).IsEmpty();
+}
+
 bool IsUnder(const PlacedGraphic& placed, Vec2 worldPoint) {
   const auto& [graphic, around] = placed;
   if (!graphic->raycastTarget || !around.takesInput) return false;
-  if (around.clip && (around.clip->IsEmpty() || !around.clip->Contains(worldPoint))) return false;
+  if (around.clip && !around.clip->Contains(worldPoint)) return false;
   const Affine& place = graphic->Object().LocalToWorld();
+  if (IsHidden(placed, place)) return false;
   const Rect area = graphic->GetRect().LocalRect().Grown(graphic->touchMargin);
   return place.IsInvertible() && area.Contains(place.Inverse().Apply(worldPoint));
 }

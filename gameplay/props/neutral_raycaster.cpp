@@ -1,6 +1,7 @@
 #include "gameplay/props/neutral_raycaster.h"
 
 #include "engine/input/input.h"
+#include "engine/input/modal_layer.h"
 #include "engine/input/raycaster.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -13,7 +14,7 @@ void NeutralRaycaster::Disable() {
 }
 
 void NeutralRaycaster::OnUpdate() {
-  if (!_isEnabled || !Input::PointerPressed()) return;
+  if (!_isEnabled || !Input::PointerPressed() || !ModalLayer::Reaches(Object())) return;
   const Camera* camera = Camera::Main();
   const auto* raycaster = camera ? camera->Object().Get<ColliderRaycaster>() : nullptr;
   if (!raycaster || !raycaster->IsEnabled()) return;

@@ -12,12 +12,12 @@
 #include "engine/device/prefs.h"
 #include "engine/device/screen.h"
 #include "engine/input/input.h"
+#include "engine/input/modal_layer.h"
 #include "engine/render/rendering.h"
 #include "menu/rate_us/rate_us.h"
 #include "parents/gate/parental_gate_math.h"
 #include "parents/shelf_badge/shelf_canvas_controller.h"
 #include "platform/base/log.h"
-#include "services/alerts/alert_manager.h"
 
 namespace Korrelo::Lumeta {
 namespace {
@@ -199,8 +199,8 @@ void MainMenuController::OnUpdate() {
   if (ParentalGateMath::IsShown() || s_MainMenuState != FocusedOnGames || _isLoadingGame) {
     return;
   }
-  // The touches are read raw, so an alert does not catch them as it does pointer events.
-  if (!AlertManager::Instance().IsShowing()) ProcessTouches();
+  // The touches are read raw, so they are the menu's only while no pop-up or cover is up.
+  if (ModalLayer::Reaches(Object())) ProcessTouches();
   ApplyInertia();
 }
 

@@ -69,6 +69,8 @@ class MainMenuController : public Component {
   float DragSpeedToFollow(float viewHeight) const;
   // One frame of scrolling by the primary pointer, in place of the touches.
   void ProcessInputEditor();
+  // Units a second, downwards. A touch sets it; each frame after, inertiaDamping takes its share.
+  float ScrollVelocity() const { return yVelocity; }
 
  protected:
   void OnCreate() override;

@@ -2,6 +2,7 @@
 
 #include "app/startup/service_lifetime_scope.h"
 #include "engine/input/event_system.h"
+#include "engine/input/modal_layer.h"
 #include "engine/render/camera.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scene.h"
@@ -26,6 +27,8 @@ OnboardingView& AddView(Scene& scene, PageShape shape) {
   view.ViewInstances = {.OnboardingCanvas = canvas,
                         .PagesParent = AddRect(canvas, "Pages").Object(),
                         .FadeScreen = AddPanel(canvas, "FadeScreen", kWhite)};
+  // Up while the fade is on.
+  view.ViewInstances.FadeScreen->Object().Add<ModalLayer>();
   return view;
 }
 

@@ -1,6 +1,7 @@
 #include "parents/gate/gate_popup.h"
 
 #include "app/palette/palette.h"
+#include "engine/input/modal_layer.h"
 #include "engine/localization/localized_text.h"
 #include "engine/localization/reading_direction.h"
 #include "engine/scene/scene.h"
@@ -109,6 +110,7 @@ ParentalGateMath& AddParentalGate(Scene& scene) {
   SceneObject& root = AddCanvas(scene, "ParentalGate", {.order = kOrder}).Object();
   auto& gate = root.Add<ParentalGateMath>();
   gate.canvasGroup = root.Add<CanvasGroup>(0.0f, /*blocks=*/false);
+  root.Add<ModalLayer>().isUp = [group = gate.canvasGroup] { return group && group->blocksInput; };
   gate.canvasScaler = root.Require<CanvasScaler>();
 
   gate.layerCloseButton =

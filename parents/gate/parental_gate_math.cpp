@@ -28,7 +28,6 @@ constexpr float kShakeDistance = 10;
 constexpr float kHiddenAngle = 90;
 constexpr float kHiddenClearScale = 0.8f;
 constexpr int kVoiceOvers = 5;
-constexpr float kBeyondTheEdges = 100;
 
 // Below the screen, to the right.
 Vec2 HiddenPosition() { return {ScreenUtils::ScreenWidthUI(), -ScreenUtils::ScreenHeightUI()}; }
@@ -52,9 +51,6 @@ void ParentalGateMath::OnCreate() {
 
   EnableTouch(false);
   canvasGroup->blocksInput = false;
-  // Past the screen's edges: a touch on the very edge may be rounded a hair beyond it, and must not
-  // reach the buttons below, which can be touched a little beyond their own.
-  layerCloseButton->GetImage()->touchMargin = kBeyondTheEdges;
   _clearAnswerBtnOriginPosition = clearAnswerButton->GetRect().AnchoredPosition();
   EnableClearButton(false, /*withAnimation=*/false);
   FitCanvasToScreen();

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/input/modal_layer.h"
+
 namespace Korrelo::Lumeta {
 namespace {
 
@@ -35,6 +37,8 @@ class Handle final : public IAlertPlatformAdapter {
 AlertCanvasUIAdapter& AlertCanvasUIAdapter::AddTo(UiParent canvas) {
   SceneObject& object = AddRect(canvas, "Alert").Object();
   object.SetActive(false);
+  // Up while it is shown.
+  object.Add<ModalLayer>();
   auto& adapter = object.Add<AlertCanvasUIAdapter>();
   static_cast<AlertView&>(adapter) = AlertView::Build(object);
   return adapter;

@@ -1,6 +1,7 @@
 #include "services/alerts/alert_window.h"
 
 #include "app/back_key/escape_button_click_handler.h"
+#include "engine/input/modal_layer.h"
 #include "engine/scene/scenes.h"
 #include "services/alerts/alert_android.h"
 #include "services/alerts/alert_callback_host.h"
@@ -38,6 +39,7 @@ void AlertWindow::Build(const Plugins::AlertContent& content) {
   _isCancelable = content.isCancelable;
   const AlertView view = AlertView::Build(MakeCanvas(
       Object(), {.order = kOrder, .referenceSize = {1080, 1080}, .showWholeReference = true}));
+  Object().Add<ModalLayer>();
   view.SetTexts(content.title, content.message);
   for (const auto& [code, caption] : content.buttons) {
     Button& button = ButtonFor(view, code);

@@ -2,6 +2,7 @@
 
 #include "app/palette/palette.h"
 #include "app/ui_kit/sound_player.h"
+#include "engine/input/modal_layer.h"
 #include "engine/localization/localization.h"
 #include "engine/localization/localized_text.h"
 #include "engine/ui/build.h"
@@ -87,6 +88,8 @@ void BuildUpdatePopup(SceneObject& root) {
   SceneObject& content = AddRect(root, "UpdateContent").Object();
   content.SetActive(false);
   view._mainCanvas = content.Add<CanvasGroup>();
+  // Up while it is shown.
+  content.Add<ModalLayer>();
   AddPanel(content, "Blackout", Palette::kInk.WithAlpha(0.6f));
 
   UiRect& card = AddRect(content, "UpdateCard", Place::Centered({0, 7}, kCardSize));

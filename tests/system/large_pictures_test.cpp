@@ -176,7 +176,8 @@ class LargePictures : public testing::Test {
 
   // A finger's drag up the middle of the screen, `pixels` long, at a hand's pace.
   void Drag(int pixels) {
-    const int from = static_cast<int>(kScreenHeight) / 2;
+    // About the middle, so that the finger stays on the screen.
+    const int from = (static_cast<int>(kScreenHeight) + pixels) / 2;
     const std::string x = std::to_string(static_cast<int>(kScreenWidth) / 2) + " ";
     Ask("down 0 " + x + std::to_string(from));
     for (int step = 1; step <= 10; ++step) {

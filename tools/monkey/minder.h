@@ -1,9 +1,12 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "engine/core/owner.h"
+#include "engine/input/modal_layer.h"
 #include "tools/drive/driver.h"
 
 namespace Korrelo::Lumeta {
@@ -15,7 +18,8 @@ using Tally = std::map<std::string, double>;
 std::string GateAnswer();
 
 // Looks at every frame of a driver's run, and throws std::runtime_error out of the frame that
-// brings a fault or lets a child out of the app. A sum solved at the gate counts until the next
+// brings a fault, lets a child out of the app, or lets something beneath a modal layer answer a
+// touch: a press, a prop, or the menu's scroll. A sum solved at the gate counts until the next
 // scene that is not one of the parents'.
 class Minder : public Owner {
  public:
@@ -29,6 +33,7 @@ class Minder : public Owner {
   void CheckFrame();
   void CheckGate();
   void CheckOutbox();
+  void CheckBeneath();
   void NoteTime();
 
   Driver& _driver;
@@ -37,6 +42,10 @@ class Minder : public Owner {
   int _scenesLoaded = 0;
   bool _wasSumSolved = false;
   bool _isGrownUp = false;
+  // As they were at the end of the frame before, while a layer was up.
+  Ref<ModalLayer> _layer;
+  std::set<const Component*> _playingProps;
+  std::optional<float> _scrollVelocity;
 };
 
 }  // namespace Korrelo::Lumeta

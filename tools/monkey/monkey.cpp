@@ -25,6 +25,12 @@ constexpr auto kNetworkPatience = 30s;
 
 constexpr IVec2 kWindows[] = {{1280, 800}, {2048, 1536}, {1920, 1080}, {2400, 1080}, {1024, 768},
                               {640, 360},  {800, 1280},  {700, 700},   {3440, 1440}};
+// Sizes whose canvases do not divide evenly into pixels, so that a layer's edge may fall between
+// two of them.
+constexpr IVec2 kOddWindows[] = {{643, 359},   {2401, 1081}, {2049, 1537}, {1279, 799},
+                                 {1921, 1081}, {3439, 1439}, {800, 600},   {801, 1279}};
+
+constexpr std::uint32_t kEdgeStream = 0x9E3779B9;
 
 bool IsInGame() { return Scenes::Active().Name().starts_with("Game_"); }
 
@@ -34,6 +40,7 @@ Monkey::Monkey(Driver& driver, std::uint32_t seed, LoopbackServer* server)
     : _driver(driver),
       _server(server),
       _dice(seed),
+      _edges(seed ^ kEdgeStream),
       _minder(driver, _tally),
       _guide(driver, _minder, _dice()),
       _toddler(driver, _dice()),
@@ -67,7 +74,9 @@ void Monkey::Act() {
   } else if (deed < 45 || (deed < 80 && !IsInGame())) {
     // A game's only button leaves it.
     const int finger = kFirstFinger + Roll(2);
-    _fingers.Press(IsInGame() ? Anywhere() : OneOf(Targets::Buttons()), finger);
+    // Beside a pop-up's buttons, what lies under it.
+    const bool isAimed = !IsInGame() && _edges() % 6 > 0;
+    _fingers.Press(isAimed ? OneOf(Targets::Buttons()) : Anywhere(), finger);
     if (Roll(8) > 0) _fingers.Lift(finger);
     _driver.Step(Roll(2) * Roll(20));
   } else {
@@ -108,7 +117,12 @@ void Monkey::ChangeSurroundings() {
   if (change < 5) {
     ++_tally["resize"];
     ++_otherInputs;
-    _driver.GetWindow().Resize(kWindows[Roll(std::size(kWindows))]);
+    IVec2 size = kWindows[Roll(std::size(kWindows))];
+    if (_edges() % 2 == 0) {
+      ++_tally["resize to an odd size"];
+      size = kOddWindows[_edges() % std::size(kOddWindows)];
+    }
+    _driver.GetWindow().Resize(size);
   } else if (change < 10) {
     ++_tally["network on or off"];
     ++_otherInputs;
@@ -187,9 +201,18 @@ std::string Monkey::NextPlace() {
   return place;
 }
 
+// Now and then on the outermost rows and columns, the edge line itself among them: the screen's
+// width or height, where a touch at the very edge is reported.
 Vec2 Monkey::Anywhere() {
   const int x = Roll(Screen::Width());
-  return Vec2(x, Roll(Screen::Height()));
+  Vec2 pixel(x, Roll(Screen::Height()));
+  if (_edges() % 4 > 0) return pixel;
+  const int axis = static_cast<int>(_edges() % 2);
+  const int side = axis == 0 ? Screen::Width() : Screen::Height();
+  const int lines[] = {0, 1, side - 1, side};
+  pixel[axis] = static_cast<float>(lines[_edges() % std::size(lines)]);
+  ++_tally["touches on the edge lines"];
+  return pixel;
 }
 
 Vec2 Monkey::OneOf(const std::vector<Vec2>& pixels) {

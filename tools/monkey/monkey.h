@@ -48,6 +48,8 @@ class Monkey {
   Driver& _driver;
   LoopbackServer* _server;
   std::mt19937 _dice;
+  // For the odd sizes and the edges, apart from the dice, so that each romp takes the same turns.
+  std::mt19937 _edges;
   Tally _tally;
   Minder _minder;
   Guide _guide;

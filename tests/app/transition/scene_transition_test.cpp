@@ -34,6 +34,14 @@ class Transition : public EngineTest {
   std::vector<std::string> story;
 };
 
+// Asks for a change of its own as soon as it starts.
+class Asker : public Component {
+ protected:
+  void OnStart() override {
+    Run(SceneTransition::_instance().LoadSceneAsyncWithTransition("Extra", 1));
+  }
+};
+
 Task<> Fail() {
   co_await NextFrame();
   throw std::runtime_error("no luck");
@@ -127,6 +135,22 @@ TEST_F(Transition, OnlyTheFirstOfTwoChangesIsMadeAndTheNextSceneMayAskAtOnce) {
   EXPECT_THAT(story, ElementsAre("Next", "First"));
   EXPECT_THAT(SoundsPlayed(), ElementsAre("scene_transition", "scene_transition"));
   EXPECT_EQ(Overlay().previouSceneName, "Next");
+}
+
+// The change that brought a scene ends a frame or more after the scene is there. A change that the
+// scene asked for meanwhile keeps its claim, and a second one from it is refused.
+TEST_F(Transition, AChangeThatTheNewSceneAsksForAtOnceKeepsItsClaim) {
+  Scenes::Register("Asker", [](Scene& scene) { scene.AddObject("asker").Add<Asker>(); });
+  Scenes::loaded.Subscribe(Overlay(), [this](Scene& scene) { story.push_back(scene.Name()); });
+  caller->Run(Overlay().LoadSceneAsyncWithTransition("Asker", 1));
+  AdvanceUntilScene("Asker");
+  Step(3);
+  EXPECT_TRUE(Overlay().IsChangingScene());
+
+  ObjectNamed("asker").Run(Overlay().LoadSceneAsyncWithTransition("Next", 1));
+  Advance(3s);
+  EXPECT_THAT(story, ElementsAre("Asker", "Extra"));
+  EXPECT_EQ(SceneName(), "Extra");
 }
 
 TEST_F(Transition, OneThatIsCancelledFailsOrLosesItsCallerLiftsTheOverlay) {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include <glm/common.hpp>
+
 namespace Korrelo {
 namespace {
 
@@ -14,7 +16,7 @@ FingerEvent Up(int finger, float x = 0) { return {FingerEvent::Kind::Up, finger,
 // The frame's touches, such as "0 began 1 still".
 std::string Frame(const std::vector<WindowEvent>& events = {}) {
   constexpr const char* kPhases[] = {"began", "moved", "still", "ended", "cancelled"};
-  Input::BeginFrame(events, 100);
+  Input::BeginFrame(events, {100, 100});
   std::string text;
   for (const Touch& touch : Input::Touches()) {
     text += (text.empty() ? "" : " ") + std::to_string(touch.fingerId) + " " +
@@ -35,6 +37,27 @@ TEST(Input, AFlickAndATapInsideOneFrameAreSeenInFull) {
   EXPECT_EQ(Frame(), "0 began");
   EXPECT_EQ(Frame(), "0 ended");
   EXPECT_EQ(Frame(), "");
+}
+
+// The edge line, and a held finger past it, are the screen's last pixel. Heights are from the
+// bottom.
+TEST(Input, PointsOnAndBeyondTheEdgesAreTakenOnTheScreen) {
+  const struct {
+    Vec2 reported;
+    Vec2 taken;
+  } kCases[] = {
+      {{100, 0}, {99, 100}}, {{0, 100}, {0, 1}},   {{-7, -3}, {0, 100}},
+      {{250, 40}, {99, 60}}, {{50, 50}, {50, 50}},
+  };
+  for (const auto& [reported, taken] : kCases) {
+    Frame({FingerEvent{FingerEvent::Kind::Down, 0, reported}});
+    EXPECT_EQ(Input::PointerPosition(), taken) << reported.x << ", " << reported.y;
+    Frame({FingerEvent{FingerEvent::Kind::Move, 0, reported * 3.0f}});
+    Frame({FingerEvent{FingerEvent::Kind::Up, 0, reported * 3.0f}});
+    const Vec2 far = glm::clamp(reported * 3.0f, Vec2(0), Vec2(99));
+    EXPECT_EQ(Input::PointerPosition(), Vec2(far.x, 100 - far.y));
+    Frame();
+  }
 }
 
 TEST(Input, ARestingPalmDoesNotHideATap) {

@@ -95,6 +95,22 @@ TEST_F(UiCanvas, MasksAndGroupsHoldForPaintTouchAndDescription) {
   EXPECT_EQ(outside.Describe().sprite, "play");
 }
 
+// Slid out of its mask, it meets the mask on a line, and that line is no place to touch it.
+TEST_F(UiCanvas, AButtonThatItsMaskHidesWholeTakesNoTouchWhereTheyMeet) {
+  SceneObject& window = AddRect(*canvas, "window", Place::Sized(200, 200)).Object();
+  window.Add<RectMask>();
+  Button& button = AddPlate(window, "slid", kBlue, Place::Centered({0, -200}, {200, 200}));
+  button.GetImage()->touchMargin = 10;
+  Step();
+  const Pixel kWhereTheyMeet{960, 640};
+  EXPECT_EQ(button.GetImage()->Describe().alpha, 0);
+  EXPECT_EQ(WhoTakes(kWhereTheyMeet), "nobody");
+
+  button.GetRect().SetAnchoredPosition({0, -190});
+  Step();
+  EXPECT_EQ(WhoTakes(kWhereTheyMeet), "slid");
+}
+
 TEST_F(UiCanvas, ACameraCanvasFollowsTheCameraAndSortsAmongTheSprites) {
   Canvas& world = AddCanvas(*scene, "world", {.order = 5, .mode = CanvasMode::Camera});
   AddPlate(world, "plate", kRed, Place::Centered({540, 0}, {100, 100}));

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -287,6 +289,26 @@ TEST_F(MainMenu, APropDoesNotAnswerThroughAPopUp) {
   Advance(1s);
   Tap(house);
   EXPECT_THAT(SoundsPlayed(), Contains("knock"));
+}
+
+// Offline, the badge stays below the screen's bottom edge, where it meets its mask.
+TEST_F(MainMenu, TheHiddenShelfBadgeTakesNoTouch) {
+  OpenStartScreen();
+  for (const IVec2& screen : {IVec2(800, 600), IVec2(1280, 800), IVec2(2401, 1081)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+    Resize(screen);
+    Advance(1s);
+    EXPECT_EQ(Seen("ShelfBadgeButton").alpha, 0);
+    const Rect badge = ObjectNamed("ShelfBadge").Require<UiRect>().ScreenBox();
+    const auto height = static_cast<float>(screen.y);
+    ForgetSounds();
+    for (const float x : {badge.min.x + 1, badge.Center().x, badge.max.x - 1}) {
+      for (const float y : {height - 1, height}) Tap(Pixel{x, y});
+    }
+    Advance(2s);
+    EXPECT_THAT(SoundsPlayed(), Not(Contains("click")));
+    EXPECT_EQ(SceneName(), "MainMenu");
+  }
 }
 
 struct Reading {
