@@ -1,5 +1,8 @@
 #include "engine/device/prefs.h"
 
+#include <nlohmann/json.hpp>
+
+#include "platform/base/log.h"
 #include "platform/device/device.h"
 #include "platform/device/preferences.h"
 
@@ -27,6 +30,20 @@ float GetFloat(std::string_view key, float fallback) {
 
 std::string GetString(std::string_view key, std::string_view fallback) {
   return Get<std::string>(key).value_or(std::string(fallback));
+}
+
+std::map<std::string, std::string> GetTable(std::string_view key) {
+  try {
+    return nlohmann::json::parse(GetString(key, "{}")).get<std::map<std::string, std::string>>();
+  } catch (const std::exception& error) {
+    Log::Warning("The preference {} cannot be read: {}", key, error.what());
+    return {};
+  }
+}
+
+void SetTable(std::string_view key, const std::map<std::string, std::string>& table) {
+  if (table.empty()) return Delete(key);
+  SetString(key, nlohmann::json(table).dump());
 }
 
 void SetInt(std::string_view key, int value) { Store().Set(key, value); }

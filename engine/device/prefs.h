@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,11 @@ std::string GetString(std::string_view key, std::string_view fallback = {});
 void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
+
+// Names and their values, kept as one JSON object. One that cannot be read is logged and reads as
+// empty; an empty one is not kept.
+std::map<std::string, std::string> GetTable(std::string_view key);
+void SetTable(std::string_view key, const std::map<std::string, std::string>& table);
 
 bool Has(std::string_view key);
 void Delete(std::string_view key);

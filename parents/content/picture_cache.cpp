@@ -1,7 +1,5 @@
 #include "parents/content/picture_cache.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
 #include <set>
 
@@ -28,21 +26,11 @@ std::string StoredName(const std::string& path) {
   return LastSegment(AppStorage::GetPath(kSection, LastSegment(path), ""));
 }
 
-// Without an index, every file is taken for what its name says.
-std::map<std::string, std::string> ReadIndex() {
-  try {
-    return nlohmann::json::parse(Prefs::GetString(kIndexKey, "{}"))
-        .get<std::map<std::string, std::string>>();
-  } catch (const std::exception& error) {
-    Log::Warning("The index of the For Parents pictures cannot be read: {}", error.what());
-    return {};
-  }
-}
-
 }  // namespace
 
 PictureCache::PictureCache(const ImageList& images)
-    : _holders(ReadIndex()),
+    // Without an index, every file is taken for what its name says.
+    : _holders(Prefs::GetTable(kIndexKey)),
       _savedMd5s(AppPreferences::GetString(kSection, AppStorageKey::ImagesMd5)) {
   std::map<std::string, std::set<std::string>> pathsByName;
   for (const auto& image : images) pathsByName[StoredName(image->ImgPath)].insert(image->ImgPath);
@@ -168,7 +156,7 @@ void PictureCache::KeepWithinBound(const std::set<std::string>& kept) {
 
 void PictureCache::SetHolder(const std::string& fileName, const std::string& md5) {
   _holders[fileName] = md5;
-  Prefs::SetString(kIndexKey, nlohmann::json(_holders).dump());
+  Prefs::SetTable(kIndexKey, _holders);
 }
 
 }  // namespace Korrelo::Lumeta

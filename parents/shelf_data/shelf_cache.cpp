@@ -1,7 +1,5 @@
 #include "parents/shelf_data/shelf_cache.h"
 
-#include <nlohmann/json.hpp>
-
 #include <map>
 
 #include "engine/async/worker.h"
@@ -71,19 +69,10 @@ namespace {
 // The marks of refused pictures, by name, as a JSON object.
 constexpr const char* kRefusedKey = "shelf-refused-pictures";
 
-std::map<std::string, std::string> Refusals() {
-  try {
-    return nlohmann::json::parse(Prefs::GetString(kRefusedKey, "{}"))
-        .get<std::map<std::string, std::string>>();
-  } catch (const std::exception& error) {
-    Log::Warning("[ShelfData] The refused pictures cannot be read: {}", error.what());
-    return {};
-  }
-}
+std::map<std::string, std::string> Refusals() { return Prefs::GetTable(kRefusedKey); }
 
 void StoreRefusals(const std::map<std::string, std::string>& refusals) {
-  if (refusals.empty()) return Prefs::Delete(kRefusedKey);
-  Prefs::SetString(kRefusedKey, nlohmann::json(refusals).dump());
+  Prefs::SetTable(kRefusedKey, refusals);
 }
 
 }  // namespace
